@@ -1,0 +1,2 @@
+// The persistent data folder on disk.
+namespace platform {}

@@ -1,0 +1,2 @@
+// Filled in with the saved records.
+namespace game {}

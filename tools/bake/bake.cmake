@@ -1,0 +1,1 @@
+# Baking steps: SVG to PNG, scores to Ogg, sound recipes to Ogg. Incremental and parallel.
