@@ -1,0 +1,80 @@
+#include "engine/content.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/world.h"
+
+namespace engine {
+namespace {
+
+struct Box : Component {
+  float damage = 0;
+  std::vector<int> steps;
+  static void Describe(Schema<Box>& schema) { schema.Field("damage", &Box::damage).Field("steps", &Box::steps); }
+};
+
+class ContentTest : public ::testing::Test {
+ protected:
+  ContentTest() : content(registry) {
+    registry.Register<Box>("Box");
+    dir = std::filesystem::temp_directory_path() / ("lantern-content-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "lib");
+    content.SetFolders(dir, dir / "baked");
+  }
+  ~ContentTest() override { std::filesystem::remove_all(dir); }
+  void Write(const std::string& path, const std::string& text) {
+    std::ofstream(dir / path) << text;
+  }
+  std::string ErrorOf(const Data& node) {
+    World world(registry, content, {});
+    SceneBuilder builder(world, "fighters/dovren.lua");
+    try {
+      builder.Build(node, true);
+    } catch (const ContentError& error) {
+      return error.what();
+    }
+    return "";
+  }
+  Registry registry;
+  Content content;
+  std::filesystem::path dir;
+};
+
+TEST_F(ContentTest, LuaTablesBecomeDataWithListsAndImports) {
+  Write("lib/shapes.lua", "return { pole = function(n) return { class = 'Box', damage = n } end }");
+  Write("dovren.lua",
+        "local shapes = import('shapes')\n"
+        "return { name = 'Dovren', components = { shapes.pole(520.5) }, poses = { [0] = 'guard', [6] = 'back' } }");
+  Data data = content.LoadLua("dovren.lua");
+  EXPECT_EQ(data["name"], "Dovren");
+  ASSERT_TRUE(data["components"].is_array());
+  EXPECT_EQ(data["components"][0]["damage"].get<float>(), 520.5f);
+  EXPECT_EQ(data["poses"]["6"], "back");
+}
+
+TEST_F(ContentTest, LuaHasNoFilesOrSystem) {
+  Write("bad.lua", "return { x = io.open('/etc/passwd') }");
+  EXPECT_THROW(content.LoadLua("bad.lua"), ContentError);
+  Write("bad2.lua", "return os.execute('true')");
+  EXPECT_THROW(content.LoadLua("bad2.lua"), ContentError);
+  Write("bad3.lua", "local m = import('../../etc/x') return m");
+  EXPECT_THROW(content.LoadLua("bad3.lua"), ContentError);
+}
+
+TEST_F(ContentTest, AMistakeGivesOneLineWithTheFileAndThePlace) {
+  Data node = {{"name", "Dovren"},
+               {"children", Data::array({Data{{"name", "Pole"},
+                                              {"components", Data::array({Data{{"class", "Box"},
+                                                                               {"damage", "lots"}}})}}})}};
+  EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren[1].Pole.Box.damage: expected a number, got a string");
+  node = {{"name", "Dovren"}, {"components", Data::array({Data{{"class", "Bx"}}})}};
+  EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren.Bx: unknown class \"Bx\"");
+  node = {{"name", "Dovren"}, {"components", Data::array({Data{{"class", "Box"}, {"dmg", 1}}})}};
+  EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren.Box: unknown field \"dmg\"");
+}
+
+}  // namespace
+}  // namespace engine
