@@ -273,6 +273,17 @@ struct TypeTraits<std::string> : TypeOps {
   }
 };
 
+/// Raw data kept as authored (a handler argument).
+template <>
+struct TypeTraits<Data> : TypeOps {
+  std::string Name() const override { return "data"; }
+  void Read(void* field, const Data& data, ReadContext&) const override { *static_cast<Data*>(field) = data; }
+  Data Write(const void* field) const override { return *static_cast<const Data*>(field); }
+  void Copy(void* to, const void* from, const CloneMap&) const override {
+    *static_cast<Data*>(to) = *static_cast<const Data*>(from);
+  }
+};
+
 template <>
 struct TypeTraits<Vec2> : TypeOps {
   std::string Name() const override { return "vec2"; }

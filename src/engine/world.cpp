@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/animation.h"
+#include "engine/camera.h"
 #include "engine/audio.h"
 #include "engine/content.h"
 #include "engine/input.h"
@@ -545,6 +546,41 @@ void World::BuildScene(const std::string& name) {
     Guard(c, "Init", [&] { c->Init(); });
     to_prepare_.emplace_back(c);
   }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Camera* World::MainCamera() const {
+  Camera* first = nullptr;
+  for (Object* root : Roots()) {
+    std::function<Camera*(Object*)> find = [&](Object* o) -> Camera* {
+      if (!o->ActiveInHierarchy()) return nullptr;
+      if (auto* c = o->Get<Camera>(); c && c->enabled()) {
+        if (o->tag == "MainCamera") return c;
+        if (!first) first = c;
+      }
+      for (auto& child : o->children())
+        if (Camera* found = find(child.get())) return found;
+      return nullptr;
+    };
+    if (Camera* tagged = find(root)) return tagged;
+  }
+  return first;
+}
+
+void World::Draw() {
+  Renderer* renderer = services_.renderer;
+  if (!renderer) return;
+  Camera* camera = MainCamera();
+  renderer->Clear(camera ? camera->background : Color{0, 0, 0, 1});
+  DrawContext context{*renderer, draw_list_, camera, renderer->OutputSize()};
+  ForEachActive([&](Component& c) {
+    if (auto* drawable = dynamic_cast<Drawable*>(&c)) Guard(&c, "Draw", [&] { drawable->Draw(context); });
+  });
+  draw_list_.Submit(*renderer);
+  renderer->Present();
 }
 
 }  // namespace engine

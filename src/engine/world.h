@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/object.h"
+#include "engine/draw.h"
 #include "engine/platform_api.h"
 #include "engine/registry.h"
 #include "engine/routine.h"
@@ -76,6 +77,9 @@ struct Services {
   FileStore* files = nullptr;
   WebClient* web = nullptr;
   SystemServices* system = nullptr;
+  Renderer* renderer = nullptr;  ///< null without a display; nothing is drawn
+  TextRasterizer* text = nullptr;
+  AudioDevice* audio = nullptr;  ///< null or unavailable without a sound device
 };
 
 class World {
@@ -133,6 +137,11 @@ class World {
   void RequestQuit() { quit_requested_ = true; }
 
   void StartRoutine(Component* owner, Routine routine);
+
+  // ---------------------------------------------------------------- drawing
+  /// Draws the frame: every active Drawable through the main camera (tagged "MainCamera", else the first).
+  void Draw();
+  Camera* MainCamera() const;
 
   // ---------------------------------------------------------------- errors
   /// Runs a hook; an exception is logged once per object, hook and message, and counted.
@@ -194,6 +203,7 @@ class World {
   std::unique_ptr<AudioSystem> audio_;
   std::unique_ptr<UiSystem> ui_;
   std::vector<ComponentListener*> listeners_;
+  DrawList draw_list_;
 
   std::vector<std::unique_ptr<Object>> kept_;   ///< roots that survive scene loads
   std::vector<std::unique_ptr<Object>> roots_;  ///< the scene's roots

@@ -1,0 +1,21 @@
+#include "engine/engine.h"
+
+#include "engine/camera.h"
+#include "engine/physics.h"
+#include "engine/ui.h"
+
+namespace engine {
+
+void RegisterEngine(Registry& registry) {
+  registry.Register<Camera>("Camera");
+  registry.Register<UiRect>("UiRect");
+  registry.Register<Canvas>("Canvas");
+  registry.Register<CanvasGroup>("CanvasGroup");
+  registry.Register<Image>("Image");
+  registry.Register<Text>("Text");
+  registry.Register<Button>("Button");
+  registry.Register<Slider>("Slider");
+  registry.Register<InputField>("InputField");
+}
+
+}  // namespace engine
