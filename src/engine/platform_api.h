@@ -83,4 +83,14 @@ class SystemServices {
   virtual int LocalOffsetMinutes(std::int64_t utc_millis) = 0;
 };
 
+// ---------------------------------------------------------------- display
+
+/// The window (or nothing, without a display).
+class Display {
+ public:
+  virtual ~Display() = default;
+  virtual void ToggleFullscreen() = 0;
+  virtual bool fullscreen() const = 0;
+};
+
 }  // namespace engine

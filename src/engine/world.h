@@ -80,6 +80,7 @@ struct Services {
   Renderer* renderer = nullptr;  ///< null without a display; nothing is drawn
   TextRasterizer* text = nullptr;
   AudioDevice* audio = nullptr;  ///< null or unavailable without a sound device
+  Display* display = nullptr;    ///< null without a window
 };
 
 class World {
