@@ -84,6 +84,17 @@ class Content {
     return out;
   }
 
+  /// Every record in load order: its name, class and instance.
+  void ForEachRecord(const std::function<void(const std::string&, const RecordInfo&, void*)>& f) const {
+    for (const auto* entry : record_order_) f(entry->name, *entry->info, entry->instance.get());
+  }
+  /// A record by name whatever its class; null if none.
+  std::pair<const RecordInfo*, void*> FindAnyRecord(const std::string& name) const {
+    auto it = records_.find(name);
+    if (it == records_.end()) return {nullptr, nullptr};
+    return {it->second->info, it->second->instance.get()};
+  }
+
   // ---------------------------------------------------------------- assets
   template <class T>
   T* AddAsset(const std::string& name, std::unique_ptr<T> asset) {

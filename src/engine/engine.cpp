@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
@@ -8,6 +9,7 @@ namespace engine {
 
 void RegisterEngine(Registry& registry) {
   registry.Register<Camera>("Camera");
+  registry.Register<AudioSource>("AudioSource");
   registry.Register<UiRect>("UiRect");
   registry.Register<Canvas>("Canvas");
   registry.Register<CanvasGroup>("CanvasGroup");

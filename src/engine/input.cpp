@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fmt/format.h>
 
 namespace engine {
@@ -44,6 +45,23 @@ std::string keys::Name(int code) {
   }
   if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
   return "?";
+}
+
+int keys::FromName(const std::string& name) {
+  auto fold = [](std::string text) {
+    std::string out;
+    for (char c : text)
+      if (c != ' ') out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+  };
+  const std::string wanted = fold(name);
+  if (wanted == "escape") return kEscape;
+  if (wanted == "return") return kReturn;
+  for (int code = 1; code < 320; ++code) {
+    const std::string known = Name(code);
+    if (known != "?" && !known.empty() && fold(known) == wanted) return code;
+  }
+  return 0;
 }
 
 void Input::KeyDown(int code) {

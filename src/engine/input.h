@@ -24,6 +24,8 @@ constexpr int kRightShift = 303, kLeftShift = 304, kRightCtrl = 305, kLeftCtrl =
               kLeftAlt = 308;
 /// The readable name of a key code ("J", "Space", "Up", "Pad 5"); "?" for unknown codes.
 std::string Name(int code);
+/// The key code of a readable name, without regard to case ("j", "Space", "Pad5", "Esc"); 0 if unknown.
+int FromName(const std::string& name);
 }  // namespace keys
 
 /// One pointer: the mouse (id 0) or a finger (ids 1 to 5), in window pixels.

@@ -1,0 +1,54 @@
+// The authors' tool: the real game and content without a display, as fast as it can run.
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+
+#include "check.h"
+#include "engine/log.h"
+#include "script.h"
+
+namespace {
+
+std::string Beside(const char* argv0, const std::string& relative) {
+  std::error_code error;
+  auto exe = std::filesystem::canonical("/proc/self/exe", error);
+  if (error) exe = std::filesystem::absolute(argv0);
+  return (exe.parent_path() / relative).lexically_normal().string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CLI::App app{"Lantern Duel workbench: checks content and plays the game without a display."};
+  workbench::Options options;
+  options.content = Beside(argv[0], LANTERN_CONTENT_RELATIVE);
+  options.assets = Beside(argv[0], "assets");
+  app.add_option("--content", options.content, "content sources folder");
+  app.add_option("--assets", options.assets, "baked assets folder");
+  app.add_option("--seed", options.seed, "random seed; the same seed and input give the same result");
+  app.add_option("--data-dir", options.data_dir, "save folder (default: a fresh temporary one)");
+  app.add_option("--time-url", options.time_url, "address of the network date (default: offline)");
+  app.add_option("--ca-file", options.ca_file, "certificates to trust for the network date");
+  app.require_subcommand(1);
+
+  auto* check = app.add_subcommand("check", "load all content and report every mistake");
+  auto* run = app.add_subcommand("run", "start the game as a player would and play a script");
+  std::string script;
+  run->add_option("script", script, "script file, or - for standard input")->required();
+
+  CLI11_PARSE(app, argc, argv);
+  if (check->parsed()) return workbench::RunCheck(options);
+  if (run->parsed()) {
+    options.pictures = true;
+    workbench::Harness harness(options);
+    try {
+      harness.Load();
+    } catch (const std::exception& error) {
+      std::cerr << error.what() << "\n";
+      return 1;
+    }
+    return workbench::RunScript(harness, script);
+  }
+  return 2;
+}

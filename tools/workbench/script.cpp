@@ -1,0 +1,229 @@
+#include "script.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/log.h"
+
+namespace workbench {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> out;
+  std::istringstream in(line);
+  std::string word;
+  while (in >> word) out.push_back(word);
+  return out;
+}
+
+/// The record that a state key names.
+const char* RecordFor(const std::string& key) {
+  if (key == "bag") return "Bag";
+  if (key == "settings") return "Settings";
+  if (key == "inf") return "Information";
+  return nullptr;
+}
+
+/// A value from a dotted path into the state: "bag.coin1", "texts.3", "right.healtha".
+const engine::Data* Lookup(const engine::Data& root, const std::string& path) {
+  const engine::Data* at = &root;
+  std::size_t start = 0;
+  while (start <= path.size()) {
+    const auto dot = path.find('.', start);
+    const std::string step = path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+    if (at->is_object()) {
+      auto it = at->find(step);
+      if (it == at->end()) return nullptr;
+      at = &*it;
+    } else if (at->is_array() && !step.empty() && step.find_first_not_of("0123456789") == std::string::npos) {
+      const auto index = std::stoul(step);
+      if (index >= at->size()) return nullptr;
+      at = &(*at)[index];
+    } else {
+      return nullptr;
+    }
+    if (dot == std::string::npos) break;
+    start = dot + 1;
+  }
+  return at;
+}
+
+engine::Data ParseValue(const std::string& text) {
+  try {
+    return engine::Data::parse(text);
+  } catch (const std::exception&) {
+    return text;  // a bare word is a string
+  }
+}
+
+bool Compare(const engine::Data& actual, const std::string& op, const engine::Data& expected) {
+  if (op == "contains") {
+    if (actual.is_string() && expected.is_string())
+      return actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
+    if (actual.is_array())
+      for (const auto& item : actual)
+        if (item == expected || (item.is_string() && expected.is_string() &&
+                                 item.get<std::string>().find(expected.get<std::string>()) != std::string::npos))
+          return true;
+    return false;
+  }
+  if (actual.is_number() && expected.is_number()) {
+    const float a = actual.get<float>(), b = expected.get<float>();
+    if (op == "==") return a == b;
+    if (op == "!=") return a != b;
+    if (op == "<") return a < b;
+    if (op == "<=") return a <= b;
+    if (op == ">") return a > b;
+    if (op == ">=") return a >= b;
+  }
+  if (op == "==") return actual == expected;
+  if (op == "!=") return actual != expected;
+  return false;
+}
+
+class Runner {
+ public:
+  explicit Runner(Harness& harness) : harness_(harness), world_(harness.world()) {}
+
+  /// Runs one line; false when it failed (the message is printed).
+  bool Line(const std::string& text, int number) {
+    const auto words = Words(text);
+    if (words.empty() || words[0][0] == '#') return true;
+    const std::string& command = words[0];
+    auto fail = [&](const std::string& why) {
+      std::cerr << fmt::format("line {}: {}: {}\n", number, text, why);
+      return false;
+    };
+    auto& input = world_.input();
+    if (command == "wait") {
+      if (words.size() != 2) return fail("wait FRAMES");
+      Frames(std::stoi(words[1]));
+    } else if (command == "settle") {
+      Frames(1);
+      for (int i = 0; i < 60 * 30 && Busy(); ++i) Frames(1);
+      if (Busy()) return fail("still busy after 30 s");
+    } else if (command == "key") {
+      if (words.size() != 3) return fail("key NAME down|up");
+      const int code = engine::keys::FromName(words[1]);
+      if (!code) return fail("unknown key " + words[1]);
+      if (words[2] == "down") {
+        input.KeyDown(code);
+      } else if (words[2] == "up") {
+        input.KeyUp(code);
+      } else {
+        return fail("down or up");
+      }
+    } else if (command == "press") {
+      if (words.size() != 2) return fail("press NAME");
+      const int code = engine::keys::FromName(words[1]);
+      if (!code) return fail("unknown key " + words[1]);
+      input.KeyDown(code);
+      input.KeyUp(code);
+      Frames(1);
+    } else if (command == "finger") {
+      if (words.size() != 5) return fail("finger ID down|move|up X Y");
+      const int id = std::stoi(words[1]);
+      if (id < 1 || id > engine::Input::kMaxFingers) return fail("fingers are 1 to 5");
+      const engine::Vec2 at{std::stof(words[3]), std::stof(words[4])};
+      if (words[2] == "down") input.PointerDown(id, at);
+      else if (words[2] == "move") input.PointerMove(id, at);
+      else if (words[2] == "up") input.PointerUp(id, at);
+      else return fail("down, move or up");
+    } else if (command == "type") {
+      input.Text(text.substr(text.find("type") + 5));
+      Frames(1);
+    } else if (command == "quit") {
+      world_.Quit();
+      quit_ = true;
+    } else if (command == "state") {
+      std::cout << GameState(harness_).dump() << std::endl;
+    } else if (command == "expect") {
+      if (words.size() < 4) return fail("expect PATH OP VALUE");
+      const auto state = GameState(harness_);
+      const engine::Data* actual = Lookup(state, words[1]);
+      const std::string value_text = text.substr(text.find(words[2], text.find(words[1]) + words[1].size()) +
+                                                 words[2].size() + 1);
+      const engine::Data expected = ParseValue(value_text);
+      if (!actual) return fail("no " + words[1] + " in the state");
+      if (!Compare(*actual, words[2], expected)) return fail("it is " + actual->dump());
+    } else if (command == "set") {
+      if (words.size() < 3) return fail("set PATH VALUE");
+      if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
+        return fail("cannot set " + words[1]);
+    } else {
+      return fail("unknown command");
+    }
+    return true;
+  }
+
+  bool quit() const { return quit_; }
+
+ private:
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) world_.Frame();
+  }
+  bool Busy() { return false; }
+
+  bool Set(const std::string& path, const engine::Data& value) {
+    const auto dot = path.find('.');
+    if (dot == std::string::npos) return false;
+    const char* record = RecordFor(path.substr(0, dot));
+    if (!record) return false;
+    auto [info, instance] = harness_.content().FindAnyRecord(record);
+    if (!info) return false;
+    const engine::FieldInfo* field = info->info.FindField(path.substr(dot + 1));
+    if (!field) return false;
+    engine::ReadContext context("set", nullptr);
+    try {
+      field->ops->Read(field->address(instance), value, context);
+    } catch (const engine::ContentError&) {
+      return false;
+    }
+    return true;
+  }
+
+  Harness& harness_;
+  engine::World& world_;
+  bool quit_ = false;
+};
+
+}  // namespace
+
+engine::Data GameState(Harness& harness) {
+  engine::Data state = engine::Data::object();
+  state["scene"] = harness.world().scene_name();
+  state["texts"] = engine::Data::array();
+  for (const char* key : {"bag", "settings", "inf"}) {
+    auto [info, instance] = harness.content().FindAnyRecord(RecordFor(key));
+    state[key] = info ? engine::WriteFields(info->info, instance) : engine::Data(nullptr);
+  }
+  return state;
+}
+
+int RunScript(Harness& harness, const std::string& path) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (path != "-") {
+    file.open(path);
+    if (!file) {
+      std::cerr << "cannot open " << path << "\n";
+      return 1;
+    }
+    in = &file;
+  }
+  Runner runner(harness);
+  std::string line;
+  int number = 0;
+  bool ok = true;
+  while (ok && !runner.quit() && std::getline(*in, line)) ok = runner.Line(line, ++number);
+  const int errors = harness.world().error_count();
+  for (const auto& error : harness.world().errors()) std::cerr << "caught: " << error << "\n";
+  return ok && errors == 0 ? 0 : 1;
+}
+
+}  // namespace workbench
