@@ -1,2 +1,0 @@
-// Filled in with the saved records.
-namespace game {}
