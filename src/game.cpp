@@ -13,7 +13,8 @@ void LoadContent(engine::Content& content) {
 }
 
 engine::Data ContentCounts(const engine::Content&) {
-  return {{"fighters", 0}, {"scrolls", 0}, {"summons", 0}, {"cards", 0}, {"maps", 0}, {"covers", 0}, {"tracks", 0}};
+  return {{"fighters", 0}, {"scrolls", 0}, {"summons", 0}, {"cards", 0},
+          {"maps", 0},     {"covers", 0},  {"tracks", 0}};
 }
 
 }  // namespace game

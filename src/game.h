@@ -9,7 +9,8 @@
 
 namespace game {
 
-/// Registers the engine's components and every game folder's classes and records. One explicit call per folder.
+/// Registers the engine's components and every game folder's classes and records. One explicit call per
+/// folder.
 void RegisterGame(engine::Registry& registry);
 
 /// Adds the content sections of the engine systems and loads every content file. Throws engine::ContentError.

@@ -1,9 +1,8 @@
 #include "engine/content.h"
 
-#include <lua.hpp>
-
 #include <algorithm>
 #include <fstream>
+#include <lua.hpp>
 #include <sstream>
 
 #include "engine/world.h"
@@ -53,7 +52,9 @@ class RecordResolver : public Resolver {
   const void* FindAsset(std::type_index kind, const std::string& name) override {
     return content_.FindAsset(kind, name);
   }
-  void* FindRecord(std::type_index kind, const std::string& name) override { return content_.FindRecord(kind, name); }
+  void* FindRecord(std::type_index kind, const std::string& name) override {
+    return content_.FindRecord(kind, name);
+  }
 
  private:
   Content& content_;
@@ -103,14 +104,19 @@ Data TableToData(lua_State* lua, int index, const std::string& where, int depth)
 
 Data ToData(lua_State* lua, int index, const std::string& where, int depth) {
   switch (lua_type(lua, index)) {
-    case LUA_TNIL: return nullptr;
-    case LUA_TBOOLEAN: return static_cast<bool>(lua_toboolean(lua, index));
+    case LUA_TNIL:
+      return nullptr;
+    case LUA_TBOOLEAN:
+      return static_cast<bool>(lua_toboolean(lua, index));
     case LUA_TNUMBER:
       if (lua_isinteger(lua, index)) return static_cast<std::int64_t>(lua_tointeger(lua, index));
       return static_cast<float>(lua_tonumber(lua, index));
-    case LUA_TSTRING: return std::string(lua_tostring(lua, index));
-    case LUA_TTABLE: return TableToData(lua, index, where, depth);
-    default: throw ContentError(where + ": a " + lua_typename(lua, lua_type(lua, index)) + " cannot be data");
+    case LUA_TSTRING:
+      return std::string(lua_tostring(lua, index));
+    case LUA_TTABLE:
+      return TableToData(lua, index, where, depth);
+    default:
+      throw ContentError(where + ": a " + lua_typename(lua, lua_type(lua, index)) + " cannot be data");
   }
 }
 
@@ -141,8 +147,10 @@ int LuaImport(lua_State* lua) {
 
 void OpenSandbox(lua_State* lua, const std::filesystem::path& lib) {
   // Only pure libraries: no io, os, package or debug, and no loading of files by path.
-  const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},   {LUA_TABLIBNAME, luaopen_table},
-                           {LUA_STRLIBNAME, luaopen_string}, {LUA_MATHLIBNAME, luaopen_math},
+  const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
+                           {LUA_TABLIBNAME, luaopen_table},
+                           {LUA_STRLIBNAME, luaopen_string},
+                           {LUA_MATHLIBNAME, luaopen_math},
                            {LUA_UTF8LIBNAME, luaopen_utf8}};
   for (const auto& l : libs) {
     luaL_requiref(lua, l.name, l.func, 1);
@@ -304,7 +312,7 @@ std::unique_ptr<Object> SceneBuilder::BuildNode(const Data& node, ReadContext& c
   if (!node.is_object()) context.Fail("expected an object table");
   auto object = std::make_unique<Object>();
   object->AttachTo(&world_, as_template);
-  static const std::set<std::string> known = {"name",  "tag",      "layer",      "active",  "position",
+  static const std::set<std::string> known = {"name",     "tag",   "layer",      "active",  "position",
                                               "rotation", "scale", "components", "children"};
   for (auto it = node.begin(); it != node.end(); ++it)
     if (!known.count(it.key())) context.Fail("unknown object key \"" + it.key() + "\"");

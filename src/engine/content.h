@@ -80,7 +80,8 @@ class Content {
   std::vector<T*> Records() const {
     std::vector<T*> out;
     for (const auto& entry : record_order_)
-      if (entry->info->info.type == std::type_index(typeid(T))) out.push_back(static_cast<T*>(entry->instance.get()));
+      if (entry->info->info.type == std::type_index(typeid(T)))
+        out.push_back(static_cast<T*>(entry->instance.get()));
     return out;
   }
 

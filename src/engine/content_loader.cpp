@@ -45,8 +45,9 @@ void ContentLoader::LoadAll(Content& content) {
     for (auto it = file.begin(); it != file.end(); ++it) {
       const std::string& section = it.key();
       ReadContext::Scope scope(context, section);
-      const bool known = section == "records" || section == "templates" || section == "scenes" ||
-                         std::any_of(sections_.begin(), sections_.end(), [&](auto& s) { return s.first == section; });
+      const bool known =
+          section == "records" || section == "templates" || section == "scenes" ||
+          std::any_of(sections_.begin(), sections_.end(), [&](auto& s) { return s.first == section; });
       if (!known) context.Fail("unknown section \"" + section + "\"");
       if (!it.value().is_object()) context.Fail("a section is a table of entries by name");
       for (auto entry = it.value().begin(); entry != it.value().end(); ++entry) {
@@ -57,8 +58,7 @@ void ContentLoader::LoadAll(Content& content) {
           record_files[entry.key()] = path;
         } else {
           for (const auto& other : found[section])
-            if (other.name == entry.key())
-              context.Fail("\"" + entry.key() + "\" is also in " + other.file);
+            if (other.name == entry.key()) context.Fail("\"" + entry.key() + "\" is also in " + other.file);
           found[section].push_back({entry.key(), entry.value(), path});
         }
       }
@@ -74,7 +74,8 @@ void ContentLoader::LoadAll(Content& content) {
 void InstallBakedAssetLoaders(Content& content) {
   Content* owner = &content;
   content.SetLoader(typeid(Picture), [owner](const std::string& name) -> const void* {
-    for (const fs::path& candidate : {owner->baked() / "pictures" / (name + ".png"), owner->baked() / (name + ".png")}) {
+    for (const fs::path& candidate :
+         {owner->baked() / "pictures" / (name + ".png"), owner->baked() / (name + ".png")}) {
       int width = 0, height = 0;
       if (!ReadPngSize(candidate.string(), width, height)) continue;
       return owner->AddAsset(name, std::make_unique<Picture>(name, candidate.string(), width, height));
@@ -83,7 +84,8 @@ void InstallBakedAssetLoaders(Content& content) {
   });
   content.SetLoader(typeid(SoundClip), [owner](const std::string& name) -> const void* {
     const bool music = name.rfind("music/", 0) == 0;
-    const fs::path path = music ? owner->baked() / (name + ".ogg") : owner->baked() / "sounds" / (name + ".ogg");
+    const fs::path path =
+        music ? owner->baked() / (name + ".ogg") : owner->baked() / "sounds" / (name + ".ogg");
     if (!fs::is_regular_file(path)) return nullptr;
     return owner->AddAsset(name, std::make_unique<SoundClip>(name, path.string(), music));
   });

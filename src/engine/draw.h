@@ -14,8 +14,8 @@ enum class DrawLayer { World = 0, Screen = 1 };
 
 struct DrawItem {
   DrawLayer layer = DrawLayer::World;
-  int order = 0;     ///< sorting order; higher draws later
-  float depth = 0;   ///< within one order, farther (higher y of the world, lower canvas depth) first
+  int order = 0;    ///< sorting order; higher draws later
+  float depth = 0;  ///< within one order, farther (higher y of the world, lower canvas depth) first
   const Texture* texture = nullptr;
   std::vector<Vertex> vertices;  ///< in output pixels
   std::vector<int> indices;
@@ -28,8 +28,8 @@ class DrawList {
  public:
   void Add(DrawItem item);
   /// Adds a textured quad from four corners (clockwise from top left) with a UV rectangle.
-  void AddQuad(DrawLayer layer, int order, float depth, const Texture* texture, const Vec2 corners[4], Rect uv,
-               Color color, Blend blend = Blend::Normal, std::optional<Rect> clip = std::nullopt);
+  void AddQuad(DrawLayer layer, int order, float depth, const Texture* texture, const Vec2 corners[4],
+               Rect uv, Color color, Blend blend = Blend::Normal, std::optional<Rect> clip = std::nullopt);
   void Submit(Renderer& renderer);
   void Clear() { items_.clear(); }
   std::size_t size() const { return items_.size(); }

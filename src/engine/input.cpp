@@ -1,8 +1,9 @@
 #include "engine/input.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fmt/format.h>
 
 namespace engine {
 
@@ -12,36 +13,66 @@ std::string keys::Name(int code) {
   if (code >= kPad0 && code <= kPad0 + 9) return fmt::format("Pad {}", code - kPad0);
   if (code >= kF1 && code < kF1 + 12) return fmt::format("F{}", code - kF1 + 1);
   switch (code) {
-    case 0: return "";
-    case kBackspace: return "Backspace";
-    case kTab: return "Tab";
-    case kReturn: return "Enter";
-    case kEscape: return "Esc";
-    case kSpace: return "Space";
-    case kDelete: return "Delete";
-    case kPadPeriod: return "Pad .";
-    case kPadDivide: return "Pad /";
-    case kPadMultiply: return "Pad *";
-    case kPadMinus: return "Pad -";
-    case kPadPlus: return "Pad +";
-    case kPadEnter: return "Pad Enter";
-    case kPadEquals: return "Pad =";
-    case kUp: return "Up";
-    case kDown: return "Down";
-    case kRight: return "Right";
-    case kLeft: return "Left";
-    case kInsert: return "Insert";
-    case kHome: return "Home";
-    case kEnd: return "End";
-    case kPageUp: return "Page Up";
-    case kPageDown: return "Page Down";
-    case kRightShift: return "Right Shift";
-    case kLeftShift: return "Left Shift";
-    case kRightCtrl: return "Right Ctrl";
-    case kLeftCtrl: return "Left Ctrl";
-    case kRightAlt: return "Right Alt";
-    case kLeftAlt: return "Left Alt";
-    default: break;
+    case 0:
+      return "";
+    case kBackspace:
+      return "Backspace";
+    case kTab:
+      return "Tab";
+    case kReturn:
+      return "Enter";
+    case kEscape:
+      return "Esc";
+    case kSpace:
+      return "Space";
+    case kDelete:
+      return "Delete";
+    case kPadPeriod:
+      return "Pad .";
+    case kPadDivide:
+      return "Pad /";
+    case kPadMultiply:
+      return "Pad *";
+    case kPadMinus:
+      return "Pad -";
+    case kPadPlus:
+      return "Pad +";
+    case kPadEnter:
+      return "Pad Enter";
+    case kPadEquals:
+      return "Pad =";
+    case kUp:
+      return "Up";
+    case kDown:
+      return "Down";
+    case kRight:
+      return "Right";
+    case kLeft:
+      return "Left";
+    case kInsert:
+      return "Insert";
+    case kHome:
+      return "Home";
+    case kEnd:
+      return "End";
+    case kPageUp:
+      return "Page Up";
+    case kPageDown:
+      return "Page Down";
+    case kRightShift:
+      return "Right Shift";
+    case kLeftShift:
+      return "Left Shift";
+    case kRightCtrl:
+      return "Right Ctrl";
+    case kLeftCtrl:
+      return "Left Ctrl";
+    case kRightAlt:
+      return "Right Alt";
+    case kLeftAlt:
+      return "Left Alt";
+    default:
+      break;
   }
   if (code > 32 && code < 127) return std::string(1, static_cast<char>(code));
   return "?";
@@ -106,14 +137,17 @@ void Input::BeginFrame() {
   text_.clear();
 
   // Pointers: the last frame's releases leave; this frame's events apply in order.
-  pointers_.erase(std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.down; }),
-                  pointers_.end());
+  pointers_.erase(
+      std::remove_if(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return !p.down; }),
+      pointers_.end());
   for (auto& p : pointers_) p.pressed = p.released = false;
   for (const auto& event : incoming_pointers_) {
-    auto it = std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == event.id; });
+    auto it =
+        std::find_if(pointers_.begin(), pointers_.end(), [&](const Pointer& p) { return p.id == event.id; });
     if (event.kind == 0) {
       const bool finger = event.id > 0;
-      const auto fingers = std::count_if(pointers_.begin(), pointers_.end(), [](auto& p) { return p.id > 0; });
+      const auto fingers =
+          std::count_if(pointers_.begin(), pointers_.end(), [](auto& p) { return p.id > 0; });
       if (it == pointers_.end()) {
         if (finger && fingers >= kMaxFingers) continue;
         pointers_.push_back({event.id, event.position, true, true, false});
@@ -157,7 +191,8 @@ bool Input::AnyPressed() const {
 }
 
 bool Input::AnyPointerDown() const {
-  return std::any_of(pointers_.begin(), pointers_.end(), [](const Pointer& p) { return p.down || p.pressed; });
+  return std::any_of(pointers_.begin(), pointers_.end(),
+                     [](const Pointer& p) { return p.down || p.pressed; });
 }
 
 float Input::GetAxisRaw(const std::string& name) const {

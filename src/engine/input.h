@@ -77,9 +77,9 @@ class Input {
   float GetAxisRaw(const std::string& name) const;
 
  private:
-  std::map<int, bool> held_;         ///< keys held now (after this frame's events)
-  std::map<int, bool> frame_held_;   ///< keys that read as held in this frame
-  std::vector<int> incoming_down_;   ///< pressed since the last frame
+  std::map<int, bool> held_;        ///< keys held now (after this frame's events)
+  std::map<int, bool> frame_held_;  ///< keys that read as held in this frame
+  std::vector<int> incoming_down_;  ///< pressed since the last frame
   std::vector<int> incoming_up_;
   std::vector<int> pressed_list_;
   std::vector<int> released_list_;

@@ -1,5 +1,6 @@
 #pragma once
 // Small value types shared by the engine and the rules.
+#include <cmath>
 #include <cstdint>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -28,7 +29,7 @@ struct Color {
  private:
   static std::uint8_t Byte(float v) {
     v = v < 0 ? 0 : (v > 1 ? 1 : v);
-    return static_cast<std::uint8_t>(v * 255.0f + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(v * 255.0f));
   }
 };
 

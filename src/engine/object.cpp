@@ -20,10 +20,26 @@ float NormalizeDegrees(float angle) {
 void CosSin(float degrees, float& c, float& s) {
   // Whole quarter turns are exact, so unrotated pieces keep exact positions.
   const float n = NormalizeDegrees(degrees);
-  if (n == 0.0f) { c = 1; s = 0; return; }
-  if (n == 90.0f) { c = 0; s = 1; return; }
-  if (n == 180.0f) { c = -1; s = 0; return; }
-  if (n == 270.0f) { c = 0; s = -1; return; }
+  if (n == 0.0f) {
+    c = 1;
+    s = 0;
+    return;
+  }
+  if (n == 90.0f) {
+    c = 0;
+    s = 1;
+    return;
+  }
+  if (n == 180.0f) {
+    c = -1;
+    s = 0;
+    return;
+  }
+  if (n == 270.0f) {
+    c = 0;
+    s = -1;
+    return;
+  }
   const float r = n * std::numbers::pi_v<float> / 180.0f;
   c = std::cos(r);
   s = std::sin(r);
@@ -76,7 +92,8 @@ Object* Object::Find(const std::string& path) const {
   std::size_t start = 0;
   while (at && start <= path.size()) {
     const std::size_t slash = path.find('/', start);
-    const std::string step = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+    const std::string step =
+        path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
     const Object* next = nullptr;
     if (step == "..") {
       next = at->parent_;
@@ -195,7 +212,8 @@ void Object::SetWorldRotation(Vec3 rotation) {
     parent_angle = p.angle;
   }
   const bool flip = want_flip != parent_flip;
-  transform.rotation = {0, flip ? 180.0f : 0.0f, NormalizeDegrees(rotation.z - (flip ? -parent_angle : parent_angle))};
+  transform.rotation = {0, flip ? 180.0f : 0.0f,
+                        NormalizeDegrees(rotation.z - (flip ? -parent_angle : parent_angle))};
 }
 
 Vec3 Object::LossyScale() const {

@@ -53,7 +53,9 @@ class Object final : public Tracked {
   // --- hierarchy
   Object* parent() const { return parent_; }
   std::size_t ChildCount() const { return children_.size(); }
-  Object* Child(std::size_t index) const { return index < children_.size() ? children_[index].get() : nullptr; }
+  Object* Child(std::size_t index) const {
+    return index < children_.size() ? children_[index].get() : nullptr;
+  }
   /// A descendant by path "A/B/C" of names, or "0/2/1" of child indices; null when absent.
   Object* Find(const std::string& path) const;
   /// Follows child indices; null when any is out of range.

@@ -43,9 +43,9 @@ class FileStore {
 
 /// One HTTP response, or why there is none.
 struct WebResponse {
-  bool ok = false;      ///< The request completed (any status code).
-  long status = 0;      ///< HTTP status code.
-  std::string error;    ///< Transport error text when not ok.
+  bool ok = false;                                           ///< The request completed (any status code).
+  long status = 0;                                           ///< HTTP status code.
+  std::string error;                                         ///< Transport error text when not ok.
   std::vector<std::pair<std::string, std::string>> headers;  ///< In arrival order, names as sent.
 
   /// The first header with this name, compared without regard to case.

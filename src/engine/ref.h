@@ -32,7 +32,8 @@ class Tracked {
   std::shared_ptr<LifeToken> life_;
 };
 
-/// Thrown when an empty or dead reference is used. The engine catches it at the hook, logs it once and goes on.
+/// Thrown when an empty or dead reference is used. The engine catches it at the hook, logs it once and goes
+/// on.
 class EmptyReference : public std::runtime_error {
  public:
   explicit EmptyReference(const std::string& what) : std::runtime_error(what) {}
@@ -52,7 +53,8 @@ class Ref {
   }
   Ref(T& target) : Ref(&target) {}  // NOLINT(google-explicit-constructor)
   template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
-  Ref(const Ref<U>& other) : ptr_(other.Raw()), life_(other.Token()) {}  // NOLINT(google-explicit-constructor)
+  Ref(const Ref<U>& other)
+      : ptr_(other.Raw()), life_(other.Token()) {}  // NOLINT(google-explicit-constructor)
 
   /// True while the target lives.
   bool Valid() const { return ptr_ && life_ && life_->alive; }
@@ -114,7 +116,8 @@ class RefSet {
   }
   void Clear() { items_.clear(); }
   std::size_t Count() const {
-    return static_cast<std::size_t>(std::count_if(items_.begin(), items_.end(), [](auto& r) { return r.Valid(); }));
+    return static_cast<std::size_t>(
+        std::count_if(items_.begin(), items_.end(), [](auto& r) { return r.Valid(); }));
   }
   bool Empty() const { return Count() == 0; }
   /// A copy of the living members, in insertion order: safe to iterate while the set changes.

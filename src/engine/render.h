@@ -55,8 +55,8 @@ class TextRasterizer {
   virtual Vec2 Measure(const std::string& font, int size, const std::string& utf8) = 0;
   /// The line as white glyphs on transparent, with an optional outline of `outline` pixels drawn black.
   /// Returns RGBA bytes and the size through the out parameters.
-  virtual std::vector<std::uint8_t> Render(const std::string& font, int size, int outline, const std::string& utf8,
-                                           int& width, int& height) = 0;
+  virtual std::vector<std::uint8_t> Render(const std::string& font, int size, int outline,
+                                           const std::string& utf8, int& width, int& height) = 0;
   /// True when the font has a glyph for this code point.
   virtual bool HasGlyph(const std::string& font, char32_t code_point) = 0;
 };

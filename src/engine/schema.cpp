@@ -52,15 +52,23 @@ namespace detail {
 
 std::string DataTypeName(const Data& data) {
   switch (data.type()) {
-    case Data::value_t::null: return "nothing";
-    case Data::value_t::boolean: return "a bool";
+    case Data::value_t::null:
+      return "nothing";
+    case Data::value_t::boolean:
+      return "a bool";
     case Data::value_t::number_integer:
-    case Data::value_t::number_unsigned: return "an integer";
-    case Data::value_t::number_float: return "a number";
-    case Data::value_t::string: return "a string";
-    case Data::value_t::array: return "a list";
-    case Data::value_t::object: return "a table";
-    default: return "something else";
+    case Data::value_t::number_unsigned:
+      return "an integer";
+    case Data::value_t::number_float:
+      return "a number";
+    case Data::value_t::string:
+      return "a string";
+    case Data::value_t::array:
+      return "a list";
+    case Data::value_t::object:
+      return "a table";
+    default:
+      return "something else";
   }
 }
 
@@ -149,7 +157,8 @@ void TypeTraits<Color>::Read(void* field, const Data& data, ReadContext& context
     if ((text.size() == 7 || text.size() == 9) && text[0] == '#') {
       auto byte = [&](std::size_t at) { return std::stoi(text.substr(at, 2), nullptr, 16); };
       try {
-        *static_cast<Color*>(field) = Color::Bytes(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
+        *static_cast<Color*>(field) =
+            Color::Bytes(byte(1), byte(3), byte(5), text.size() == 9 ? byte(7) : 255);
         return;
       } catch (const std::exception&) {
       }
@@ -196,7 +205,8 @@ void ReadFields(const ClassInfo& info, void* self, const Data& data, ReadContext
 
 Data WriteFields(const ClassInfo& info, const void* self) {
   Data out = Data::object();
-  for (const auto& field : info.fields) out[field.name] = field.ops->Write(field.address(const_cast<void*>(self)));
+  for (const auto& field : info.fields)
+    out[field.name] = field.ops->Write(field.address(const_cast<void*>(self)));
   return out;
 }
 

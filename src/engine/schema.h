@@ -54,7 +54,9 @@ class ReadContext {
   /// Enters a key or index for the duration of a scope.
   class Scope {
    public:
-    Scope(ReadContext& context, std::string step) : context_(context) { context_.path_.push_back(std::move(step)); }
+    Scope(ReadContext& context, std::string step) : context_(context) {
+      context_.path_.push_back(std::move(step));
+    }
     ~Scope() { context_.path_.pop_back(); }
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
@@ -149,9 +151,8 @@ class Schema {
 
   template <class M>
   Schema& Field(const std::string& name, M T::*member) {
-    info_.fields.push_back({name, &OpsFor<M>(), [member](void* self) -> void* {
-                              return &(static_cast<T*>(self)->*member);
-                            }});
+    info_.fields.push_back(
+        {name, &OpsFor<M>(), [member](void* self) -> void* { return &(static_cast<T*>(self)->*member); }});
     return *this;
   }
 
@@ -184,9 +185,8 @@ class Schema {
   void AddBaseName(const std::string& name) { info_.bases.push_back(name); }
 
   Schema& Handler(const std::string& name, void (T::*method)()) {
-    info_.handlers[name] = {name, "", [method](void* self, const Data&, ReadContext&) {
-                              (static_cast<T*>(self)->*method)();
-                            }};
+    info_.handlers[name] = {
+        name, "", [method](void* self, const Data&, ReadContext&) { (static_cast<T*>(self)->*method)(); }};
     return *this;
   }
 
@@ -234,7 +234,9 @@ template <>
 struct TypeTraits<int> : TypeOps {
   std::string Name() const override { return "int"; }
   void Read(void* field, const Data& data, ReadContext& context) const override;
-  Data Write(const void* field) const override { return static_cast<std::int64_t>(*static_cast<const int*>(field)); }
+  Data Write(const void* field) const override {
+    return static_cast<std::int64_t>(*static_cast<const int*>(field));
+  }
   void Copy(void* to, const void* from, const CloneMap&) const override {
     *static_cast<int*>(to) = *static_cast<const int*>(from);
   }
@@ -363,8 +365,11 @@ struct TypeTraits<Ref<T>> : TypeOps {
       if constexpr (std::is_same_v<T, Object>) {
         *ref = Ref<T>(object);
       } else {
-        Component* found = FindComponentOfType(object, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-        if (!found) context.Fail("\"" + data.get<std::string>() + "\" has no component of the needed kind (" + place + ")");
+        Component* found =
+            FindComponentOfType(object, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+        if (!found)
+          context.Fail("\"" + data.get<std::string>() + "\" has no component of the needed kind (" + place +
+                       ")");
         *ref = Ref<T>(dynamic_cast<T*>(found));
       }
     });
@@ -465,7 +470,10 @@ struct TypeTraits<RecordRef<T>> : TypeOps {
 
 /// A plain struct described by its own Describe(Schema<T>&): written as an object with its fields in order.
 template <class T>
-concept DescribedValue = requires(Schema<T>& s) { T::Describe(s); } && !std::is_base_of_v<Tracked, T>;
+concept DescribedValue = requires(Schema<T>& s) {
+  T::Describe(s);
+}
+&&!std::is_base_of_v<Tracked, T>;
 
 /// Reads every key of `data` that names a field; strict contexts fail on unknown keys.
 void ReadFields(const ClassInfo& info, void* self, const Data& data, ReadContext& context);

@@ -24,7 +24,8 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
   for (int i = 0; i < 8; ++i)
     if (header[i] != signature[i]) return false;
   auto be32 = [&](int at) {
-    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) | header[at + 3]);
+    return static_cast<int>((header[at] << 24) | (header[at + 1] << 16) | (header[at + 2] << 8) |
+                            header[at + 3]);
   };
   width = be32(16);
   height = be32(20);

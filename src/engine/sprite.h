@@ -17,10 +17,10 @@ class Picture {
 
   const std::string& name() const { return name_; }
   const std::string& path() const { return path_; }
-  int width() const { return width_; }   ///< pixels
+  int width() const { return width_; }  ///< pixels
   int height() const { return height_; }
-  Vec2 pivot{0.5f, 0.5f};                ///< 0 to 1 from the left and from the bottom
-  float pixels_per_unit = 100.0f;        ///< baked pixels per world unit
+  Vec2 pivot{0.5f, 0.5f};          ///< 0 to 1 from the left and from the bottom
+  float pixels_per_unit = 100.0f;  ///< baked pixels per world unit
   /// The texture, loaded through the renderer on first use; null without a renderer or when it fails.
   const Texture* GetTexture(Renderer* renderer) const;
 

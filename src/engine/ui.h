@@ -26,12 +26,14 @@ struct PointerEvent {
 
 /// A call that content binds to a button or slider: a handler of a component on a target object.
 struct UiCall {
-  Ref<Object> target;  ///< object whose components are searched for the handler
-  std::string handler; ///< "Class.Method" or "Method"
-  Data argument;       ///< passed to a handler that takes one (bool, int, float, string)
+  Ref<Object> target;   ///< object whose components are searched for the handler
+  std::string handler;  ///< "Class.Method" or "Method"
+  Data argument;        ///< passed to a handler that takes one (bool, int, float, string)
 
   static void Describe(Schema<UiCall>& schema) {
-    schema.Field("target", &UiCall::target).Field("handler", &UiCall::handler).Field("argument", &UiCall::argument);
+    schema.Field("target", &UiCall::target)
+        .Field("handler", &UiCall::handler)
+        .Field("argument", &UiCall::argument);
   }
 };
 
@@ -78,10 +80,10 @@ class Image : public Component {
  public:
   Asset<Picture> picture;
   Color color{};
-  int fill_method = 0;     ///< FillMethod
-  float fill_amount = 1;   ///< 0 to 1
-  int fill_origin = 0;     ///< linear: 0 from left/bottom, 1 from right/top; radial: 0 from the top, clockwise
-  bool raycast = true;     ///< takes pointer hits
+  int fill_method = 0;    ///< FillMethod
+  float fill_amount = 1;  ///< 0 to 1
+  int fill_origin = 0;    ///< linear: 0 from left/bottom, 1 from right/top; radial: 0 from the top, clockwise
+  bool raycast = true;    ///< takes pointer hits
 
   static void Describe(Schema<Image>& schema);
   /// Sets the rectangle's size to the picture's own.
@@ -94,9 +96,9 @@ class Text : public Component {
   std::string font = "body";  ///< "body" or "heading"
   int size = 28;              ///< canvas units
   Color color{};
-  int align = 4;              ///< 0 to 8: top left, top, top right, left, centre, right, bottom left, ...
+  int align = 4;  ///< 0 to 8: top left, top, top right, left, centre, right, bottom left, ...
   bool wrap = true;
-  float outline = 0;          ///< outline width in canvas units, drawn in outline_color
+  float outline = 0;  ///< outline width in canvas units, drawn in outline_color
   Color outline_color{0.106f, 0.071f, 0.149f, 1};
 
   static void Describe(Schema<Text>& schema);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/animation.h"
-#include "engine/camera.h"
 #include "engine/audio.h"
+#include "engine/camera.h"
 #include "engine/content.h"
 #include "engine/input.h"
 #include "engine/log.h"
@@ -463,7 +463,8 @@ void World::FinishSceneLoad() {
     auto& load = *background_load_;
     // Up to a few steps per frame; progress is the share of steps done, to 0.9 until activation.
     for (int i = 0; i < 4 && load.next < load.steps.size(); ++i) load.steps[load.next++]();
-    const float share = load.steps.empty() ? 1.0f : static_cast<float>(load.next) / static_cast<float>(load.steps.size());
+    const float share =
+        load.steps.empty() ? 1.0f : static_cast<float>(load.next) / static_cast<float>(load.steps.size());
     load.progress_ = 0.9f * share;
     if (load.next >= load.steps.size() && load.allow_activation) {
       const std::string name = load.scene;
@@ -513,8 +514,9 @@ void World::UnloadScene() {
   pending_destroy_.erase(std::remove_if(pending_destroy_.begin(), pending_destroy_.end(),
                                         [](auto& p) { return !p.object.Valid(); }),
                          pending_destroy_.end());
-  to_prepare_.erase(std::remove_if(to_prepare_.begin(), to_prepare_.end(), [](auto& r) { return !r.Valid(); }),
-                    to_prepare_.end());
+  to_prepare_.erase(
+      std::remove_if(to_prepare_.begin(), to_prepare_.end(), [](auto& r) { return !r.Valid(); }),
+      to_prepare_.end());
 }
 
 void World::BuildScene(const std::string& name) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/object.h"
 #include "engine/draw.h"
+#include "engine/object.h"
 #include "engine/platform_api.h"
 #include "engine/registry.h"
 #include "engine/routine.h"

@@ -13,7 +13,9 @@ namespace {
 struct Box : Component {
   float damage = 0;
   std::vector<int> steps;
-  static void Describe(Schema<Box>& schema) { schema.Field("damage", &Box::damage).Field("steps", &Box::steps); }
+  static void Describe(Schema<Box>& schema) {
+    schema.Field("damage", &Box::damage).Field("steps", &Box::steps);
+  }
 };
 
 class ContentTest : public ::testing::Test {
@@ -25,9 +27,7 @@ class ContentTest : public ::testing::Test {
     content.SetFolders(dir, dir / "baked");
   }
   ~ContentTest() override { std::filesystem::remove_all(dir); }
-  void Write(const std::string& path, const std::string& text) {
-    std::ofstream(dir / path) << text;
-  }
+  void Write(const std::string& path, const std::string& text) { std::ofstream(dir / path) << text; }
   std::string ErrorOf(const Data& node) {
     World world(registry, content, {});
     SceneBuilder builder(world, "fighters/dovren.lua");
@@ -47,7 +47,8 @@ TEST_F(ContentTest, LuaTablesBecomeDataWithListsAndImports) {
   Write("lib/shapes.lua", "return { pole = function(n) return { class = 'Box', damage = n } end }");
   Write("dovren.lua",
         "local shapes = import('shapes')\n"
-        "return { name = 'Dovren', components = { shapes.pole(520.5) }, poses = { [0] = 'guard', [6] = 'back' } }");
+        "return { name = 'Dovren', components = { shapes.pole(520.5) }, poses = { [0] = 'guard', [6] = "
+        "'back' } }");
   Data data = content.LoadLua("dovren.lua");
   EXPECT_EQ(data["name"], "Dovren");
   ASSERT_TRUE(data["components"].is_array());
@@ -65,10 +66,11 @@ TEST_F(ContentTest, LuaHasNoFilesOrSystem) {
 }
 
 TEST_F(ContentTest, AMistakeGivesOneLineWithTheFileAndThePlace) {
-  Data node = {{"name", "Dovren"},
-               {"children", Data::array({Data{{"name", "Pole"},
-                                              {"components", Data::array({Data{{"class", "Box"},
-                                                                               {"damage", "lots"}}})}}})}};
+  Data node = {
+      {"name", "Dovren"},
+      {"children",
+       Data::array({Data{{"name", "Pole"},
+                         {"components", Data::array({Data{{"class", "Box"}, {"damage", "lots"}}})}}})}};
   EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren[1].Pole.Box.damage: expected a number, got a string");
   node = {{"name", "Dovren"}, {"components", Data::array({Data{{"class", "Bx"}}})}};
   EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren.Bx: unknown class \"Bx\"");

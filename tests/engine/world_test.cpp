@@ -66,8 +66,8 @@ TEST_F(WorldTest, SceneRunsAllInitsThenAllPreparesInAuthoredOrderBeforeTheFirstT
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Init", "a1.Init", "b.Init"}));
   calls.clear();
   world.Frame();
-  EXPECT_EQ(calls, (std::vector<std::string>{"a.Prepare", "a1.Prepare", "b.Prepare", "a.Tick", "a1.Tick", "b.Tick",
-                                             "a.LateTick", "a1.LateTick", "b.LateTick"}));
+  EXPECT_EQ(calls, (std::vector<std::string>{"a.Prepare", "a1.Prepare", "b.Prepare", "a.Tick", "a1.Tick",
+                                             "b.Tick", "a.LateTick", "a1.LateTick", "b.LateTick"}));
 }
 
 TEST_F(WorldTest, SpawnedCopiesPointIntoThemselvesAndAreNamedAsClones) {

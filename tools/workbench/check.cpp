@@ -38,7 +38,8 @@ void CheckCalls(const engine::Object& object, engine::Registry& registry, const 
         }
       }
       if (!found)
-        errors.push_back(fmt::format("{}: {}: no handler \"{}\" on {}", where, object.name, call.handler, target->name));
+        errors.push_back(
+            fmt::format("{}: {}: no handler \"{}\" on {}", where, object.name, call.handler, target->name));
     }
   }
   for (const auto& child : object.children()) CheckCalls(*child, registry, where, errors);

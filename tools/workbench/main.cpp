@@ -1,6 +1,5 @@
 // The authors' tool: the real game and content without a display, as fast as it can run.
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 

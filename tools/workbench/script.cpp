@@ -67,8 +67,9 @@ bool Compare(const engine::Data& actual, const std::string& op, const engine::Da
       return actual.get<std::string>().find(expected.get<std::string>()) != std::string::npos;
     if (actual.is_array())
       for (const auto& item : actual)
-        if (item == expected || (item.is_string() && expected.is_string() &&
-                                 item.get<std::string>().find(expected.get<std::string>()) != std::string::npos))
+        if (item == expected ||
+            (item.is_string() && expected.is_string() &&
+             item.get<std::string>().find(expected.get<std::string>()) != std::string::npos))
           return true;
     return false;
   }
@@ -130,10 +131,14 @@ class Runner {
       const int id = std::stoi(words[1]);
       if (id < 1 || id > engine::Input::kMaxFingers) return fail("fingers are 1 to 5");
       const engine::Vec2 at{std::stof(words[3]), std::stof(words[4])};
-      if (words[2] == "down") input.PointerDown(id, at);
-      else if (words[2] == "move") input.PointerMove(id, at);
-      else if (words[2] == "up") input.PointerUp(id, at);
-      else return fail("down, move or up");
+      if (words[2] == "down")
+        input.PointerDown(id, at);
+      else if (words[2] == "move")
+        input.PointerMove(id, at);
+      else if (words[2] == "up")
+        input.PointerUp(id, at);
+      else
+        return fail("down, move or up");
     } else if (command == "type") {
       input.Text(text.substr(text.find("type") + 5));
       Frames(1);
@@ -146,8 +151,8 @@ class Runner {
       if (words.size() < 4) return fail("expect PATH OP VALUE");
       const auto state = GameState(harness_);
       const engine::Data* actual = Lookup(state, words[1]);
-      const std::string value_text = text.substr(text.find(words[2], text.find(words[1]) + words[1].size()) +
-                                                 words[2].size() + 1);
+      const std::string value_text =
+          text.substr(text.find(words[2], text.find(words[1]) + words[1].size()) + words[2].size() + 1);
       const engine::Data expected = ParseValue(value_text);
       if (!actual) return fail("no " + words[1] + " in the state");
       if (!Compare(*actual, words[2], expected)) return fail("it is " + actual->dump());
