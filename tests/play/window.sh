@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Opens the real game window under a virtual display, sends it real input, closes it as a player would,
+# and finds the save files.
+set -euo pipefail
+build="${1:-build}"
+work="$(mktemp -d)"
+display=":$((90 + RANDOM % 50))"
+cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null || true
+  [ -n "${xvfb:-}" ] && kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+
+DISPLAY="$display" SDL_AUDIODRIVER=dummy "$build/lantern-duel" --data-dir "$work/data" >"$work/log" 2>&1 &
+game=$!
+window=""
+for _ in $(seq 100); do
+  window="$(DISPLAY="$display" xdotool search --name "灯会争锋" 2>/dev/null | head -n1 || true)"
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+[ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
+
+# Real input: a click in the middle and a few keys.
+DISPLAY="$display" xdotool mousemove --window "$window" 640 360 click 1
+DISPLAY="$display" xdotool key --window "$window" j k space
+sleep 1
+DISPLAY="$display" xwd -root -display "$display" -silent > "$work/shot.xwd" 2>/dev/null || true
+
+# Close the window as a player would; the game saves and exits.
+DISPLAY="$display" xdotool windowclose "$window" 2>/dev/null || DISPLAY="$display" xdotool key --window "$window" alt+F4
+for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
+if kill -0 "$game" 2>/dev/null; then echo "the game did not close"; cat "$work/log"; exit 1; fi
+wait "$game" || { echo "the game exited with an error"; cat "$work/log"; exit 1; }
+game=""
+
+for file in set.txt key.txt bag.txt; do
+  [ -s "$work/data/game_saveData/$file" ] || { echo "missing save file $file"; ls -la "$work/data" "$work/data/game_saveData" 2>&1; cat "$work/log"; exit 1; }
+done
+echo "window opened, took input, closed and saved"
