@@ -9,16 +9,31 @@ class Camera : public Component {
   float size = 3.8f;             ///< half the visible height, world units
   Color background{0, 0, 0, 1};  ///< cleared to before drawing
   Vec2 shake{0, 0};              ///< offset added this frame by shake noise, world units
+  float shake_frequency = 18;    ///< how fast the shake noise wanders, per second
 
   static void Describe(Schema<Camera>& schema) {
-    schema.Field("size", &Camera::size).Field("background", &Camera::background);
+    schema.Field("size", &Camera::size)
+        .Field("background", &Camera::background)
+        .Field("shake_frequency", &Camera::shake_frequency);
   }
+
+  /// Shakes with this amplitude (world units), fading out over the time (unscaled seconds).
+  /// A stronger shake replaces a weaker one; a weaker one during a stronger one is ignored.
+  void Shake(float amplitude, float seconds);
+  bool shaking() const { return shake_left_ > 0; }
+  void LateTick() override;
 
   /// World units to output pixels: y up in the world, down on screen.
   Vec2 WorldToScreen(Vec2 world, Vec2 output) const;
   Vec2 ScreenToWorld(Vec2 screen, Vec2 output) const;
   float PixelsPerUnit(Vec2 output) const { return output.y / (2.0f * (size > 0.01f ? size : 0.01f)); }
   Vec2 Center() const;
+
+ private:
+  float shake_amplitude_ = 0;
+  float shake_length_ = 0;
+  float shake_left_ = 0;
+  float shake_clock_ = 0;
 };
 
 }  // namespace engine

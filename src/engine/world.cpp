@@ -331,6 +331,15 @@ void World::RunTicks() {
   });
 }
 
+bool World::Busy() {
+  if (background_load_ || !scene_to_load_.empty()) return true;
+  bool busy = false;
+  ForEachActive([&](Component& c) {
+    if (auto* reporter = dynamic_cast<BusyReporter*>(&c); reporter && reporter->IsBusy()) busy = true;
+  });
+  return busy;
+}
+
 void World::StartRoutine(Component* owner, Routine routine) {
   auto running = std::make_unique<Routine>(std::move(routine));
   try {

@@ -72,6 +72,13 @@ class SceneLoad {
   bool done_ = false;
 };
 
+/// A component that is waiting on something (a request, a fade, a load) says so; scripts wait for it to end.
+class BusyReporter {
+ public:
+  virtual ~BusyReporter() = default;
+  virtual bool IsBusy() const = 0;
+};
+
 /// What the platform gives the world.
 struct Services {
   FileStore* files = nullptr;
@@ -138,6 +145,8 @@ class World {
   void RequestQuit() { quit_requested_ = true; }
 
   void StartRoutine(Component* owner, Routine routine);
+  /// True while a scene load is pending or running, or an active component reports that it is busy.
+  bool Busy();
 
   // ---------------------------------------------------------------- drawing
   /// Draws the frame: every active Drawable through the main camera (tagged "MainCamera", else the first).

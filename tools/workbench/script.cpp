@@ -172,7 +172,7 @@ class Runner {
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world_.Frame();
   }
-  bool Busy() { return false; }
+  bool Busy() { return world_.Busy(); }
 
   bool Set(const std::string& path, const engine::Data& value) {
     const auto dot = path.find('.');
