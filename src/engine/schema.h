@@ -197,6 +197,7 @@ class Schema {
                             [method](void* self, const Data& argument, ReadContext& context) {
                               Arg value{};
                               OpsFor<Arg>().Read(&value, argument, context);
+                              context.RunDeferred();  // an object argument resolves now
                               (static_cast<T*>(self)->*method)(value);
                             }};
     return *this;
