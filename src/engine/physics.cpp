@@ -33,9 +33,10 @@ class ShapeSink {
 
   /// A convex piece in world coordinates grown by `radius`: 1 point is a circle, 2 a rounded segment,
   /// 3 to 8 a polygon.
-  void Add(const Vec2* points, int count, float radius) {
+  void Add(const Vec2* points, int count, float radius, bool upright_box = false) {
     for (int i = 0; i < count; ++i)
       if (!std::isfinite(points[i].x) || !std::isfinite(points[i].y)) return;
+    upright_box_ = pieces_.size() == first_ && upright_box;
     Piece& piece = pieces_.emplace_back();
     if (count == 1) {
       piece.round = true;
@@ -63,11 +64,14 @@ class ShapeSink {
   std::size_t first() const { return first_; }
   std::size_t count() const { return pieces_.size() - first_; }
   const b2AABB& box() const { return box_; }
+  /// The shape is one rectangle with sides along the axes: its bounding box is the shape itself.
+  bool upright_box() const { return upright_box_ && count() == 1; }
 
  private:
   std::vector<Piece>& pieces_;
   std::size_t first_;
   b2AABB box_;
+  bool upright_box_ = false;
 };
 
 namespace {
@@ -96,8 +100,8 @@ void CutOutline(const std::vector<Vec2>& points, std::vector<int>& sizes, std::v
   for (int i = 0; i < static_cast<int>(points.size()); ++i)
     if (ring.empty() || points[static_cast<std::size_t>(ring.back())] != points[static_cast<std::size_t>(i)])
       ring.push_back(i);
-  while (ring.size() > 1 && points[static_cast<std::size_t>(ring.front())] ==
-                                points[static_cast<std::size_t>(ring.back())])
+  while (ring.size() > 1 &&
+         points[static_cast<std::size_t>(ring.front())] == points[static_cast<std::size_t>(ring.back())])
     ring.pop_back();
   if (ring.size() < 3) return;
   auto at = [&](int index) { return points[static_cast<std::size_t>(index)]; };
@@ -150,7 +154,8 @@ void CutOutline(const std::vector<Vec2>& points, std::vector<int>& sizes, std::v
     }
     if (!cut) {
       // An outline that crosses itself: take what is left as a fan.
-      for (std::size_t k = 1; k + 1 < ring.size(); ++k) AddPiece(sizes, indices, {ring[0], ring[k], ring[k + 1]});
+      for (std::size_t k = 1; k + 1 < ring.size(); ++k)
+        AddPiece(sizes, indices, {ring[0], ring[k], ring[k + 1]});
       return;
     }
   }
@@ -159,8 +164,8 @@ void CutOutline(const std::vector<Vec2>& points, std::vector<int>& sizes, std::v
 }
 
 bool BoxesMeet(const b2AABB& a, const b2AABB& b) {
-  return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x && a.lowerBound.y <= b.upperBound.y &&
-         b.lowerBound.y <= a.upperBound.y;
+  return a.lowerBound.x <= b.upperBound.x && b.lowerBound.x <= a.upperBound.x &&
+         a.lowerBound.y <= b.upperBound.y && b.lowerBound.y <= a.upperBound.y;
 }
 
 float& Along(b2Vec2& v, int axis) { return axis == 0 ? v.x : v.y; }
@@ -176,7 +181,7 @@ void BoxCollider::AddShape(ShapeSink& sink) const {
   if (Flat(p) || !(hx > 0) || !(hy > 0)) return;
   const Vec2 corners[4] = {p.Apply({offset.x - hx, offset.y - hy}), p.Apply({offset.x + hx, offset.y - hy}),
                            p.Apply({offset.x + hx, offset.y + hy}), p.Apply({offset.x - hx, offset.y + hy})};
-  sink.Add(corners, 4, 0);
+  sink.Add(corners, 4, 0, p.b == 0 && p.c == 0);
 }
 
 void PolygonCollider::AddShape(ShapeSink& sink) const {
@@ -313,6 +318,7 @@ struct PhysicsWorld::Scratch {
     const Object* object;
     int layer;
     bool trigger;
+    bool upright_box;
     std::uint32_t order, generation;
     b2AABB box;
     std::size_t first, count;
@@ -375,19 +381,32 @@ void PhysicsWorld::Removed(Component& component) {
   auto* collider = dynamic_cast<Collider*>(&component);
   if (!collider) return;
   ++collider->generation_;
+  ++changes_;
   // The collider is about to go: end its contacts while the partner can still be told who it was.
   for (std::size_t i = 0; i < contacts_.size(); ++i)
     if (!contacts_[i].ended && (contacts_[i].a.Raw() == collider || contacts_[i].b.Raw() == collider)) End(i);
 }
 
 void PhysicsWorld::ActivityChanged(Component& component) {
-  if (auto* collider = dynamic_cast<Collider*>(&component)) ++collider->generation_;
+  if (auto* collider = dynamic_cast<Collider*>(&component)) {
+    ++collider->generation_;
+    ++changes_;
+  }
 }
 
 bool PhysicsWorld::TakesPart(const Collider& collider) const {
   const Object& object = collider.object();
-  return collider.enabled() && !object.IsTemplate() && !object.PendingDestroy() && object.world() == &world_ &&
-         object.ActiveInHierarchy();
+  return collider.enabled() && !object.IsTemplate() && !object.PendingDestroy() &&
+         object.world() == &world_ && object.ActiveInHierarchy();
+}
+
+bool PhysicsWorld::Live(const Contact& contact) const {
+  if (contact.ended) return false;
+  const Collider* a = contact.a.TryGet();
+  const Collider* b = contact.b.TryGet();
+  if (!a || !b || a->object().PendingDestroy() || b->object().PendingDestroy()) return false;
+  // Nothing was switched or removed since every contact was known to touch: only destruction needs a look.
+  return changes_ == verified_ || StillTouching(contact);
 }
 
 bool PhysicsWorld::StillTouching(const Contact& contact) const {
@@ -408,9 +427,11 @@ void PhysicsWorld::Resolve(ColliderEntry& entry, const Object& object) {
 }
 
 void PhysicsWorld::Compact() {
-  colliders_.erase(std::remove_if(colliders_.begin(), colliders_.end(), [](auto& e) { return !e.collider.Valid(); }),
-                   colliders_.end());
-  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](auto& b) { return !b.Valid(); }), bodies_.end());
+  colliders_.erase(
+      std::remove_if(colliders_.begin(), colliders_.end(), [](auto& e) { return !e.collider.Valid(); }),
+      colliders_.end());
+  bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(), [](auto& b) { return !b.Valid(); }),
+                bodies_.end());
   contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](auto& c) { return c.ended; }),
                   contacts_.end());
 }
@@ -464,9 +485,9 @@ void PhysicsWorld::ApplyWalls() {
   stage.upperBound.SetZero();
   for (auto& entry : colliders_) {
     Collider* collider = entry.collider.TryGet();
-    if (!collider || collider->trigger || !TakesPart(*collider)) continue;
+    if (!collider || collider->trigger) continue;
     Resolve(entry, collider->object());
-    if (!entry.wall) continue;
+    if (!entry.wall || !TakesPart(*collider)) continue;
     Scratch::Wall wall;
     if (!s.Bounds(*collider, wall.box)) continue;
     wall.layer = entry.layer_id;
@@ -507,7 +528,8 @@ void PhysicsWorld::ApplyWalls() {
     bool parked = false;
     for (auto& wall : s.walls) {
       if (wall.outward == 0 || !matrix_.Meet(layer, wall.layer)) continue;
-      const float face = wall.outward > 0 ? Along(wall.box.lowerBound, wall.axis) : Along(wall.box.upperBound, wall.axis);
+      const float face =
+          wall.outward > 0 ? Along(wall.box.lowerBound, wall.axis) : Along(wall.box.upperBound, wall.axis);
       const float beyond = wall.outward > 0 ? Along(feet.lowerBound, wall.axis) - face
                                             : face - Along(feet.upperBound, wall.axis);
       if (beyond > kWallReach) parked = true;
@@ -522,12 +544,14 @@ void PhysicsWorld::ApplyWalls() {
       if (wall.outward != 0) {
         const float face =
             wall.outward > 0 ? Along(wall.box.lowerBound, axis) : Along(wall.box.upperBound, axis);
-        const float over = wall.outward > 0 ? Along(feet.upperBound, axis) - face : face - Along(feet.lowerBound, axis);
+        const float over =
+            wall.outward > 0 ? Along(feet.upperBound, axis) - face : face - Along(feet.lowerBound, axis);
         if (over > 0) push = -wall.outward * over;
       } else if (BoxesMeet(feet, wall.box)) {
         // A lone wall faces no stage: push out the shortest way.
-        const float out[4] = {feet.upperBound.x - wall.box.lowerBound.x, wall.box.upperBound.x - feet.lowerBound.x,
-                              feet.upperBound.y - wall.box.lowerBound.y, wall.box.upperBound.y - feet.lowerBound.y};
+        const float out[4] = {
+            feet.upperBound.x - wall.box.lowerBound.x, wall.box.upperBound.x - feet.lowerBound.x,
+            feet.upperBound.y - wall.box.lowerBound.y, wall.box.upperBound.y - feet.lowerBound.y};
         const int best = static_cast<int>(std::min_element(out, out + 4) - out);
         axis = best / 2;
         push = best % 2 == 0 ? -out[best] : out[best];
@@ -561,8 +585,8 @@ void PhysicsWorld::FindOverlaps() {
     ShapeSink sink(s.pieces);
     collider->AddShape(sink);
     if (sink.count() == 0) continue;
-    s.shapes.push_back({collider, &object, entry.layer_id, collider->trigger, collider->order_, collider->generation_,
-                        sink.box(), sink.first(), sink.count()});
+    s.shapes.push_back({collider, &object, entry.layer_id, collider->trigger, sink.upright_box(),
+                        collider->order_, collider->generation_, sink.box(), sink.first(), sink.count()});
   }
   b2Transform identity;
   identity.SetIdentity();
@@ -574,7 +598,8 @@ void PhysicsWorld::FindOverlaps() {
       // An object never touches itself; otherwise a trigger must take part and the layers must meet.
       if ((!a.trigger && !b.trigger) || a.object == b.object || !BoxesMeet(a.box, b.box)) continue;
       if (!matrix_.Meet(a.layer, b.layer)) continue;
-      bool touch = false;
+      // Two upright rectangles overlap exactly when their bounding boxes do.
+      bool touch = a.upright_box && b.upright_box;
       for (std::size_t pa = a.first; pa < a.first + a.count && !touch; ++pa)
         for (std::size_t pb = b.first; pb < b.first + b.count && !touch; ++pb)
           touch = b2TestOverlap(&s.pieces[pa].shape(), 0, &s.pieces[pb].shape(), 0, identity, identity);
@@ -621,6 +646,7 @@ void PhysicsWorld::Report() {
   }
   contacts_.swap(s.next);
   s.next.clear();
+  verified_ = changes_;
 
   // Exits first, so that a stay of another pair in the same step has the last word.
   for (auto& gone : s.exits) {
@@ -628,14 +654,15 @@ void PhysicsWorld::Report() {
     if (gone.entered_b) Deliver(gone.b, gone.a, Event::Exit, kNoContact);
   }
   s.exits.clear();
-  // Then each pair in creation order: on its first step both sides hear Enter, then every step both hear Stay.
+  // Then each pair in creation order: on its first step both sides hear Enter, then every step both hear
+  // Stay.
   for (std::size_t i = 0; i < contacts_.size(); ++i) {
     const Ref<Collider> a = contacts_[i].a, b = contacts_[i].b;
-    if (!contacts_[i].entered_a && !contacts_[i].ended && StillTouching(contacts_[i])) {
+    if (!contacts_[i].entered_a && Live(contacts_[i])) {
       contacts_[i].entered_a = true;
       Deliver(a, b, Event::Enter, i);
     }
-    if (!contacts_[i].entered_b && !contacts_[i].ended && StillTouching(contacts_[i])) {
+    if (!contacts_[i].entered_b && Live(contacts_[i])) {
       contacts_[i].entered_b = true;
       Deliver(b, a, Event::Enter, i);
     }
@@ -645,8 +672,16 @@ void PhysicsWorld::Report() {
 }
 
 void PhysicsWorld::Flush() {
-  for (std::size_t i = 0; i < contacts_.size(); ++i)
-    if (!contacts_[i].ended && !StillTouching(contacts_[i])) End(i);
+  // Exits may switch more colliders off: go round until a pass changes nothing.
+  for (;;) {
+    const std::uint64_t start = changes_;
+    for (std::size_t i = 0; i < contacts_.size(); ++i)
+      if (!contacts_[i].ended && !Live(contacts_[i])) End(i);
+    if (changes_ == start) {
+      verified_ = start;
+      break;
+    }
+  }
   contacts_.erase(std::remove_if(contacts_.begin(), contacts_.end(), [](auto& c) { return c.ended; }),
                   contacts_.end());
 }
@@ -661,24 +696,40 @@ void PhysicsWorld::End(std::size_t index) {
   if (tell_b) Deliver(b, a, Event::Exit, kNoContact);
 }
 
-void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Event event, std::size_t contact) {
+void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Event event,
+                           std::size_t contact) {
   Collider* own = self.TryGet();
   if (!own) return;
   Object& object = own->object();
   const auto& components = object.components();
-  // Hooks may add components (they hear from the next step on) or remove them.
+  // Only hooks change anything here, so look again after each one. Hooks may add components (they hear from
+  // the next step on), remove them, or switch colliders and objects off.
   const std::size_t count = components.size();
+  bool look = true;
+  Collider* partner = nullptr;
   for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-    if (object.PendingDestroy() || !object.ActiveInHierarchy()) return;
-    Collider* partner = other.TryGet();
-    if (!partner) return;
-    if (contact != kNoContact && (contacts_[contact].ended || !StillTouching(contacts_[contact]))) return;
     Component* component = components[i].get();
-    if (!component->ActiveAndEnabled() || !world_.PrepareNow(*component)) continue;
+    if (component == own || !component->enabled()) continue;  // a collider's own hooks are empty
+    if (look) {
+      partner = other.TryGet();
+      if (!partner || object.PendingDestroy()) return;
+      // A contact still touching means the own collider takes part, so its object is active.
+      if (contact != kNoContact ? !Live(contacts_[contact]) : !object.ActiveInHierarchy()) return;
+      look = false;
+    }
+    const bool ready = world_.PrepareNow(*component);
+    look = true;
+    if (!ready) continue;
     switch (event) {
-      case Event::Enter: world_.Guard(component, "ContactEnter", [&] { component->ContactEnter(*partner); }); break;
-      case Event::Stay: world_.Guard(component, "ContactStay", [&] { component->ContactStay(*partner); }); break;
-      case Event::Exit: world_.Guard(component, "ContactExit", [&] { component->ContactExit(*partner); }); break;
+      case Event::Enter:
+        world_.Guard(component, "ContactEnter", [&] { component->ContactEnter(*partner); });
+        break;
+      case Event::Stay:
+        world_.Guard(component, "ContactStay", [&] { component->ContactStay(*partner); });
+        break;
+      case Event::Exit:
+        world_.Guard(component, "ContactExit", [&] { component->ContactExit(*partner); });
+        break;
     }
   }
 }

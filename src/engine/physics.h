@@ -56,8 +56,9 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
-  std::uint32_t order_ = 0;       ///< creation order in the physics world, from 1
-  std::uint32_t generation_ = 0;  ///< changes whenever the collider is enabled, disabled, activated or deactivated
+  std::uint32_t order_ = 0;  ///< creation order in the physics world, from 1
+  std::uint32_t generation_ =
+      0;  ///< changes whenever the collider is enabled, disabled, activated or deactivated
 };
 
 /// A rectangle centred on `offset`; it follows the object's position, facing, rotation and scale.
@@ -92,8 +93,8 @@ class PolygonCollider : public Collider {
 /// A rounded box: the largest capsule inside `size`, standing along y, or lying along x when `horizontal`.
 class CapsuleCollider : public Collider {
  public:
-  Vec2 offset{0, 0};       ///< centre, in the object's own units
-  Vec2 size{1, 2};         ///< width and height of the box the capsule fills, in the object's own units
+  Vec2 offset{0, 0};        ///< centre, in the object's own units
+  Vec2 size{1, 2};          ///< width and height of the box the capsule fills, in the object's own units
   bool horizontal = false;  ///< lies along x instead of standing along y
 
   static void Describe(Schema<CapsuleCollider>& schema) {
@@ -177,7 +178,10 @@ class PhysicsWorld : public ComponentListener {
   enum class Event { Enter, Stay, Exit };
 
   bool TakesPart(const Collider& collider) const;
+  /// Both colliders still take part, unchanged since the contact began.
   bool StillTouching(const Contact& contact) const;
+  /// Not ended and still touching, looking closely only when something was switched since the last check.
+  bool Live(const Contact& contact) const;
   void Resolve(ColliderEntry& entry, const Object& object);
   void Compact();
   void MoveBodies();
@@ -194,6 +198,8 @@ class PhysicsWorld : public ComponentListener {
   std::vector<Ref<Rigidbody>> bodies_;    ///< in creation order
   std::vector<Contact> contacts_;         ///< sorted by key
   std::uint32_t next_order_ = 1;
+  std::uint64_t changes_ = 0;   ///< counts colliders switched on or off, activated, deactivated or removed
+  std::uint64_t verified_ = 0;  ///< the count at which every live contact was last known to touch
   std::set<std::string> warned_layers_;
   std::unique_ptr<Scratch> scratch_;
 };

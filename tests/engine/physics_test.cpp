@@ -104,7 +104,8 @@ TEST_F(PhysicsTest, EnterThenStayEveryStepAndExitsComeBeforeStaysInCreationOrder
   Object* x = Box("X", {-2, 0}, {0.8f, 0.8f}, false);
   x->Add<Rigidbody>()->velocity = {60, 0};  // one unit a step
   world.Frame();
-  EXPECT_EQ(Take(), (Log{"Y.Prepare", "T.Prepare", "X.Prepare", "Y.Enter:T", "T.Enter:Y", "Y.Stay:T", "T.Stay:Y"}));
+  EXPECT_EQ(Take(),
+            (Log{"Y.Prepare", "T.Prepare", "X.Prepare", "Y.Enter:T", "T.Enter:Y", "Y.Stay:T", "T.Stay:Y"}));
   world.Frame();  // X reaches the trigger
   EXPECT_EQ(Take(), (Log{"Y.Stay:T", "T.Stay:Y", "T.Enter:X", "X.Enter:T", "T.Stay:X", "X.Stay:T"}));
   world.Frame();  // X has passed: its exit comes before the stay of the older pair
@@ -135,8 +136,8 @@ TEST_F(PhysicsTest, ABlinkingColliderEndsItsContactSoAHitOnceAttackHitsAgain) {
   striker->box->SetEnabled(false);
   striker->box->SetEnabled(true);
   world.Frame();
-  EXPECT_EQ(Take(), (Log{"Target.Exit:Attack", "Attack.Exit:Target", "Target.Enter:Attack", "Attack.Enter:Target",
-                         "Target.Stay:Attack", "Attack.Stay:Target"}));
+  EXPECT_EQ(Take(), (Log{"Target.Exit:Attack", "Attack.Exit:Target", "Target.Enter:Attack",
+                         "Attack.Enter:Target", "Target.Stay:Attack", "Attack.Stay:Target"}));
 }
 
 TEST_F(PhysicsTest, AContactEndsBeforeTheNextTickAlsoAtTimeScaleZero) {
@@ -146,16 +147,20 @@ TEST_F(PhysicsTest, AContactEndsBeforeTheNextTickAlsoAtTimeScaleZero) {
     Log expected;
   };
   const std::vector<Case> cases = {
-      {"partner's collider disabled", [](Object&, Object& b, World&) { b.Get<BoxCollider>()->SetEnabled(false); },
+      {"partner's collider disabled",
+       [](Object&, Object& b, World&) { b.Get<BoxCollider>()->SetEnabled(false); },
        {"A.Exit:B", "B.Exit:A", "A.Tick", "B.Tick"}},
-      {"own collider disabled", [](Object& a, Object&, World&) { a.Get<BoxCollider>()->SetEnabled(false); },
+      {"own collider disabled",
+       [](Object& a, Object&, World&) { a.Get<BoxCollider>()->SetEnabled(false); },
        {"A.Exit:B", "B.Exit:A", "A.Tick", "B.Tick"}},
       {"partner deactivated", [](Object&, Object& b, World&) { b.SetActive(false); }, {"A.Exit:B", "A.Tick"}},
       {"partner's parent deactivated",
-       [](Object&, Object& b, World&) { b.parent()->SetActive(false); }, {"A.Exit:B", "A.Tick"}},
+       [](Object&, Object& b, World&) { b.parent()->SetActive(false); },
+       {"A.Exit:B", "A.Tick"}},
       {"partner destroyed", [](Object&, Object& b, World& w) { w.Destroy(&b); }, {"A.Exit:B", "A.Tick"}},
       {"partner's collider destroyed",
-       [](Object&, Object& b, World& w) { w.Destroy(b.Get<BoxCollider>()); }, {"A.Tick", "B.Tick"}},
+       [](Object&, Object& b, World& w) { w.Destroy(b.Get<BoxCollider>()); },
+       {"A.Tick", "B.Tick"}},
       {"partner's collider blinked",
        [](Object&, Object& b, World&) {
          b.Get<BoxCollider>()->SetEnabled(false);
@@ -230,9 +235,9 @@ TEST_F(PhysicsTest, ShapesFollowFacingAndScaleAndAScaleOfZeroTouchesNothing) {
     bool touches;
   };
   const std::vector<Case> cases = {
-      {0, {1, 1, 1}, {1, 0}, true},     {180, {1, 1, 1}, {1, 0}, false}, {180, {1, 1, 1}, {-1, 0}, true},
-      {0, {2, 2, 1}, {2, 0.4f}, true},  {0, {2, 2, 1}, {1, 0}, false},   {180, {2, 2, 1}, {-2, 0}, true},
-      {0, {0, 0, 1}, {0, 0}, false},    {0, {1, 0, 1}, {1, 0}, false},   {180, {0.5f, 1, 1}, {-0.5f, 0}, true},
+      {0, {1, 1, 1}, {1, 0}, true},    {180, {1, 1, 1}, {1, 0}, false}, {180, {1, 1, 1}, {-1, 0}, true},
+      {0, {2, 2, 1}, {2, 0.4f}, true}, {0, {2, 2, 1}, {1, 0}, false},   {180, {2, 2, 1}, {-2, 0}, true},
+      {0, {0, 0, 1}, {0, 0}, false},   {0, {1, 0, 1}, {1, 0}, false},   {180, {0.5f, 1, 1}, {-0.5f, 0}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "facing " << c.facing << " scale " << c.scale.x << "," << c.scale.y
@@ -256,7 +261,8 @@ TEST_F(PhysicsTest, PolygonsAndCapsulesTouchOnlyWhereTheyAre) {
                                 Data::array({0.5f, 0.5f}), Data::array({0.5f, 2}), Data::array({0, 2})});
   Data ring = Data::array();  // twelve points round a circle of radius 1: more than one convex piece
   for (int i = 0; i < 12; ++i)
-    ring.push_back(Data::array({std::cos(static_cast<float>(i) * 0.5235988f), std::sin(static_cast<float>(i) * 0.5235988f)}));
+    ring.push_back(Data::array(
+        {std::cos(static_cast<float>(i) * 0.5235988f), std::sin(static_cast<float>(i) * 0.5235988f)}));
   struct Case {
     const char* what;
     Data collider;
@@ -269,13 +275,25 @@ TEST_F(PhysicsTest, PolygonsAndCapsulesTouchOnlyWhereTheyAre) {
       {"in the L's empty corner", {{"class", "PolygonCollider"}, {"points", ell}}, 0, {1.5f, 1.5f}, false},
       {"in the L's upright", {{"class", "PolygonCollider"}, {"points", ell}}, 0, {0.25f, 1.5f}, true},
       {"mirrored L's foot", {{"class", "PolygonCollider"}, {"points", ell}}, 180, {-1.5f, 0.25f}, true},
-      {"where the L was before mirroring", {{"class", "PolygonCollider"}, {"points", ell}}, 180, {1.5f, 0.25f}, false},
+      {"where the L was before mirroring",
+       {{"class", "PolygonCollider"}, {"points", ell}},
+       180,
+       {1.5f, 0.25f},
+       false},
       {"ring's middle", {{"class", "PolygonCollider"}, {"points", ring}}, 0, {0, 0}, true},
       {"ring's edge", {{"class", "PolygonCollider"}, {"points", ring}}, 0, {-0.9f, 0}, true},
       {"outside the ring", {{"class", "PolygonCollider"}, {"points", ring}}, 0, {0.85f, 0.85f}, false},
       {"standing capsule's side", {{"class", "CapsuleCollider"}, {"size", {1, 3}}}, 0, {0.5f, 0}, true},
-      {"standing capsule's rounded corner", {{"class", "CapsuleCollider"}, {"size", {1, 3}}}, 0, {0.5f, 1.5f}, false},
-      {"lying capsule's side", {{"class", "CapsuleCollider"}, {"size", {3, 1}}, {"horizontal", true}}, 0, {0, 0.5f}, true},
+      {"standing capsule's rounded corner",
+       {{"class", "CapsuleCollider"}, {"size", {1, 3}}},
+       0,
+       {0.5f, 1.5f},
+       false},
+      {"lying capsule's side",
+       {{"class", "CapsuleCollider"}, {"size", {3, 1}}, {"horizontal", true}},
+       0,
+       {0, 0.5f},
+       true},
       {"lying capsule's rounded corner",
        {{"class", "CapsuleCollider"}, {"size", {3, 1}}, {"horizontal", true}},
        0,
@@ -286,10 +304,11 @@ TEST_F(PhysicsTest, PolygonsAndCapsulesTouchOnlyWhereTheyAre) {
     SCOPED_TRACE(c.what);
     Data shape = c.collider;
     shape["trigger"] = true;
-    content.AddTemplate("Shape", "shape.lua",
-                        Data{{"name", "Shape"},
-                             {"rotation", Data::array({0, c.facing, 0})},
-                             {"components", Data::array({shape, Data{{"class", "Probe"}, {"label", "Shape"}}})}});
+    content.AddTemplate(
+        "Shape", "shape.lua",
+        Data{{"name", "Shape"},
+             {"rotation", Data::array({0, c.facing, 0})},
+             {"components", Data::array({shape, Data{{"class", "Probe"}, {"label", "Shape"}}})}});
     Object* spawned = world.Spawn(content.GetTemplate("Shape"));
     Object* probe = Box("Probe", c.probe, {0.1f, 0.1f}, false);
     world.Frame();
@@ -350,7 +369,8 @@ TEST(CollisionMatrix, TheGamesLayersMeetAsTheRulesNeedAndMistakesNameTheirPlace)
   };
   EXPECT_EQ(error(Data{{"meet", {{"Player", "Wall"}}}}),
             "physics.lua: meet.Player: expected a list of layer names, got a string");
-  EXPECT_EQ(error(Data{{"walls", Data::array({"Wall", 3})}}), "physics.lua: walls[2]: expected a layer name, got an integer");
+  EXPECT_EQ(error(Data{{"walls", Data::array({"Wall", 3})}}),
+            "physics.lua: walls[2]: expected a layer name, got an integer");
   EXPECT_EQ(error(Data{{"meat", Data::array()}}), "physics.lua: unknown key \"meat\"");
 }
 
@@ -402,10 +422,18 @@ TEST_F(WallTest, WallsBringBackATeleportedRootAndLeaveParkedOnesAlone) {
     Vec2 expected;
   };
   const std::vector<Case> cases = {
-      {{-20, 0}, {-6.7f, 0}},          {{25, 0.5f}, {7.2f, 0.5f}},          {{0, -10}, {0, -1.7f}},
-      {{0, 21}, {0, 1.15f}},           {{-8, 2}, {-6.7f, 1.15f}},           {{100000, 0}, {100000, 0}},
-      {{-1100, 0}, {-1100, 0}},        {{-50, 0}, {-50, 0}},                {{0, 100}, {0, 100}},
-      {{100000, 100000}, {100000, 100000}}, {{100000, 0.5f}, {100000, 0.5f}}, {{3, 0.9f}, {3, 0.9f}},
+      {{-20, 0}, {-6.7f, 0}},
+      {{25, 0.5f}, {7.2f, 0.5f}},
+      {{0, -10}, {0, -1.7f}},
+      {{0, 21}, {0, 1.15f}},
+      {{-8, 2}, {-6.7f, 1.15f}},
+      {{100000, 0}, {100000, 0}},
+      {{-1100, 0}, {-1100, 0}},
+      {{-50, 0}, {-50, 0}},
+      {{0, 100}, {0, 100}},
+      {{100000, 100000}, {100000, 100000}},
+      {{100000, 0.5f}, {100000, 0.5f}},
+      {{3, 0.9f}, {3, 0.9f}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << "put at " << c.put.x << ", " << c.put.y);
