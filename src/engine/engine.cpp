@@ -10,6 +10,11 @@ namespace engine {
 void RegisterEngine(Registry& registry) {
   registry.Register<Camera>("Camera");
   registry.Register<AudioSource>("AudioSource");
+  registry.Register<Rigidbody>("Rigidbody");
+  registry.Register<Collider>("Collider");
+  registry.Register<BoxCollider>("BoxCollider");
+  registry.Register<PolygonCollider>("PolygonCollider");
+  registry.Register<CapsuleCollider>("CapsuleCollider");
   registry.Register<UiRect>("UiRect");
   registry.Register<Canvas>("Canvas");
   registry.Register<CanvasGroup>("CanvasGroup");

@@ -9,7 +9,11 @@
 namespace engine {
 namespace {
 
-bool IsMirror(float rotation_y) { return std::fabs(std::remainder(rotation_y, 360.0f)) > 90.0f; }
+bool IsMirror(float rotation_y) {
+  if (rotation_y == 0.0f) return false;  // the two facings, without the division
+  if (rotation_y == 180.0f) return true;
+  return std::fabs(std::remainder(rotation_y, 360.0f)) > 90.0f;
+}
 
 float NormalizeDegrees(float angle) {
   float a = std::fmod(angle, 360.0f);
@@ -19,6 +23,7 @@ float NormalizeDegrees(float angle) {
 
 void CosSin(float degrees, float& c, float& s) {
   // Whole quarter turns are exact, so unrotated pieces keep exact positions.
+  if (degrees == 0.0f) { c = 1; s = 0; return; }
   const float n = NormalizeDegrees(degrees);
   if (n == 0.0f) {
     c = 1;

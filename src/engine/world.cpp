@@ -304,6 +304,15 @@ void World::RunPrepares() {
   }
 }
 
+bool World::PrepareNow(Component& component) {
+  if (component.prepared_) return true;
+  if (!component.initialized_ || !component.ActiveAndEnabled() || component.object().PendingDestroy()) return false;
+  Ref<Component> alive(&component);
+  component.prepared_ = true;
+  Guard(&component, "Prepare", [&] { component.Prepare(); });
+  return alive.Valid() && component.ActiveAndEnabled();
+}
+
 void World::RunPhysics() {
   // Physics steps follow scaled time: at a time scale of 0 none run and queued moves wait.
   time_.physics_debt_ += time_.FrameTime();

@@ -178,6 +178,9 @@ class World {
   void ForEachActive(const std::function<void(Component&)>& f);
   /// Runs Init on every component of a fresh tree, then queues their Prepare.
   void Awaken(Object* root);
+  /// Before a hook outside the frame's own phases (a contact): runs Prepare now on an active, enabled
+  /// component that has not had it. False when the component is not ready for hooks afterwards.
+  bool PrepareNow(Component& component);
 
  private:
   struct Pending {
