@@ -3,7 +3,7 @@
 --   Player   the left fighter's root and body;  Player1  the right fighter's
 --   Lx, Rx   pull areas of the left and the right side: each reaches only the other side's fighter
 --   Wall     the stage's walls; the side walls are tagged "Lw" and "Rw"
-return {
+return { collisions = { layers = {
   meet = {
     Default = { "Default", "Player", "Player1", "Wall" },
     Player = { "Rx", "Wall" },
@@ -13,4 +13,4 @@ return {
     Wall = {},
   },
   walls = { "Wall" },
-}
+} } }

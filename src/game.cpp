@@ -1,6 +1,8 @@
 #include "game.h"
 
 #include "engine/engine.h"
+#include "engine/physics.h"
+#include "engine/video.h"
 
 namespace game {
 
@@ -9,6 +11,15 @@ void RegisterGame(engine::Registry& registry) { engine::RegisterEngine(registry)
 void LoadContent(engine::Content& content) {
   engine::InstallBakedAssetLoaders(content);
   engine::ContentLoader loader;
+  loader.AddSection("videos", [](engine::Content& into, const std::string& name, const engine::Data& data,
+                                 const std::string& file) {
+    into.AddAsset(name, engine::VideoClip::Read(name, data, file, into));
+  });
+  loader.AddSection("collisions", [](engine::Content& into, const std::string& name, const engine::Data& data,
+                                     const std::string& file) {
+    into.AddAsset(name,
+                  std::make_unique<engine::CollisionMatrix>(engine::CollisionMatrix::FromData(data, file)));
+  });
   loader.LoadAll(content);
 }
 

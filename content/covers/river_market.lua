@@ -2,7 +2,7 @@
 -- Layers are listed back to front. Positions are layout units of the 1280x720 view; the art is
 -- baked at 1.5 pixels per unit, so the view is 1920x1080 pixels. docs/content-pipeline.md
 -- describes every field. Every motion's period divides `loop`, so the scene repeats exactly.
-return {
+return { videos = { river_market = {
   title = "灯河夜市",
   view = {1280, 720},
   pixels_per_unit = 1.5,
@@ -271,4 +271,4 @@ return {
       },
     },
   },
-}
+} } }

@@ -4,11 +4,13 @@
 #include "engine/camera.h"
 #include "engine/physics.h"
 #include "engine/ui.h"
+#include "engine/video.h"
 
 namespace engine {
 
 void RegisterEngine(Registry& registry) {
   registry.Register<Camera>("Camera");
+  registry.Register<VideoPlayer>("VideoPlayer");
   registry.Register<AudioSource>("AudioSource");
   registry.Register<Rigidbody>("Rigidbody");
   registry.Register<Collider>("Collider");

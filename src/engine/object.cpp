@@ -23,7 +23,11 @@ float NormalizeDegrees(float angle) {
 
 void CosSin(float degrees, float& c, float& s) {
   // Whole quarter turns are exact, so unrotated pieces keep exact positions.
-  if (degrees == 0.0f) { c = 1; s = 0; return; }
+  if (degrees == 0.0f) {
+    c = 1;
+    s = 0;
+    return;
+  }
   const float n = NormalizeDegrees(degrees);
   if (n == 0.0f) {
     c = 1;

@@ -353,7 +353,10 @@ struct PhysicsWorld::Scratch {
   }
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), scratch_(std::make_unique<Scratch>()) {
+  // The game's matrix, when content has loaded one (the "collisions" section, entry "layers").
+  if (const auto* matrix = world.content().Find<CollisionMatrix>("layers")) matrix_ = *matrix;
+}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
@@ -364,7 +367,10 @@ void PhysicsWorld::SetMatrix(CollisionMatrix matrix) {
 }
 
 void PhysicsWorld::LoadMatrix(const Content& content) {
-  SetMatrix(CollisionMatrix::FromData(content.LoadLua("physics.lua"), "physics.lua"));
+  const Data file = content.LoadLua("physics.lua");
+  if (!file.is_object() || !file.contains("collisions") || !file["collisions"].contains("layers"))
+    throw ContentError("physics.lua: needs collisions = { layers = { ... } }");
+  SetMatrix(CollisionMatrix::FromData(file["collisions"]["layers"], "physics.lua"));
 }
 
 void PhysicsWorld::Added(Component& component) {

@@ -110,6 +110,7 @@ class CapsuleCollider : public Collider {
 /// every layer meets every other and walls are on the layer "Wall".
 class CollisionMatrix {
  public:
+  static constexpr const char* kKindName = "collision matrix";
   CollisionMatrix();
   /// Reads { meet = { Layer = { "Other", ... }, ... }, walls = { "Wall", ... } }. Meeting goes both ways.
   /// A layer the table never names meets nothing. Mistakes throw ContentError naming the file and the place.

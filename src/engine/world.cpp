@@ -306,7 +306,8 @@ void World::RunPrepares() {
 
 bool World::PrepareNow(Component& component) {
   if (component.prepared_) return true;
-  if (!component.initialized_ || !component.ActiveAndEnabled() || component.object().PendingDestroy()) return false;
+  if (!component.initialized_ || !component.ActiveAndEnabled() || component.object().PendingDestroy())
+    return false;
   Ref<Component> alive(&component);
   component.prepared_ = true;
   Guard(&component, "Prepare", [&] { component.Prepare(); });
