@@ -31,6 +31,23 @@ int Fail(const std::string& line) {
   return 1;
 }
 
+/// Registers the behaviours, loads the content and the first scene, and runs the loop.
+int Play(const Options& options, platform::Platform& system) {
+  engine::Registry registry;
+  engine::RegisterEngine(registry);
+  game::RegisterGame(registry);
+  engine::Content content(registry);
+  content.SetFolders(options.content, options.assets);
+  // The save folder's file store, the web client (trusting options.ca_file) and the system's clock and
+  // browser join the services here; until they do, the game runs without them.
+  engine::Services services;
+  system.Provide(services);
+  engine::World world(registry, content, services);
+  game::LoadContent(content);
+  if (content.FindScene(kFirstScene)) world.LoadScene(kFirstScene);
+  return system.Run(world);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -72,21 +89,9 @@ int main(int argc, char** argv) {
   auto system = platform::Platform::Open("灯会争锋", why);
   if (!system) return Fail("no display to open the game's window on (" + why + ")");
 
-  engine::Registry registry;
-  engine::RegisterEngine(registry);
-  game::RegisterGame(registry);
-  engine::Content content(registry);
-  content.SetFolders(options.content, options.assets);
-  // The save folder's file store, the web client (trusting options.ca_file) and the system's clock and
-  // browser join the services here; until they do, the game runs without them.
-  engine::Services services;
-  system->Provide(services);
-  engine::World world(registry, content, services);
   try {
-    game::LoadContent(content);
-    if (content.FindScene(kFirstScene)) world.LoadScene(kFirstScene);
+    return Play(options, *system);
   } catch (const std::exception& failure) {
     return Fail(failure.what());
   }
-  return system->Run(world);
 }

@@ -16,7 +16,8 @@ std::vector<std::uint8_t> ToRgba(SDL_Surface* surface) {
   for (int y = 0; y < rgba->h; ++y) {
     const auto* row =
         static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-    std::copy(row, row + rgba->w * 4, out.begin() + static_cast<std::ptrdiff_t>(y) * rgba->w * 4);
+    const std::ptrdiff_t width = static_cast<std::ptrdiff_t>(rgba->w) * 4;
+    std::copy(row, row + width, out.begin() + y * width);
   }
   SDL_UnlockSurface(rgba);
   SDL_FreeSurface(rgba);
