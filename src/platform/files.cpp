@@ -1,2 +1,0 @@
-// The persistent data folder on disk.
-namespace platform {}
