@@ -24,9 +24,9 @@ constexpr const char* kTimeUrl = "https://example.com/";
 struct Options {
   std::string data_dir;  ///< holds "game_saveData"; the system's folder for the app's data when empty
   std::string time_url = kTimeUrl;  ///< where the network date is asked
-  std::string ca_file;   ///< certificate authorities to trust for it; the system's when empty
-  std::string content;   ///< content sources
-  std::string assets;    ///< baked pictures, music and sounds
+  std::string ca_file;              ///< certificate authorities to trust for it; the system's when empty
+  std::string content;              ///< content sources
+  std::string assets;               ///< baked pictures, music and sounds
 };
 
 int Fail(const std::string& line) {
