@@ -778,6 +778,7 @@ void UiSystem::HandleInput() {
   EditFocused();
   Scroll();
   Animate();
+  Layout();  // what the input changed shows in this frame's layout
 }
 
 void UiSystem::Press(int pointer, Vec2 screen) {
