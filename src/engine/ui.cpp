@@ -683,6 +683,11 @@ void UiSystem::Layout() {
     VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
       if (auto* grid = EnabledGet<GridLayout>(object)) grids.push_back(grid);
       if (auto* slider = EnabledGet<Slider>(object)) {
+        // Unset parts default to the children named "Fill" and "Handle".
+        if (!slider->fill)
+          if (Object* child = object.Find("Fill")) slider->fill = Ref<UiRect>(child->Get<UiRect>());
+        if (!slider->handle)
+          if (Object* child = object.Find("Handle")) slider->handle = Ref<UiRect>(child->Get<UiRect>());
         slider->value = slider->Clamped();
         const float span = slider->max - slider->min;
         const float t = span != 0 ? Clamp01((slider->value - slider->min) / span) : 0.0f;
@@ -693,6 +698,12 @@ void UiSystem::Layout() {
         if (UiRect* handle = slider->handle.TryGet()) handle->anchor_min.x = handle->anchor_max.x = t;
       }
       if (auto* field = EnabledGet<InputField>(object)) {
+        if (!field->label)  // unset: the first text below the field
+          for (const auto& child : object.children())
+            if (auto* text = child->GetInChildren<Text>(true)) {
+              field->label = Ref<Text>(text);
+              break;
+            }
         if (Text* label = field->label.TryGet()) {
           const bool empty = field->text.empty();
           label->text = empty ? field->placeholder : field->text;
@@ -705,7 +716,15 @@ void UiSystem::Layout() {
     // Inner grids first, so that a fitted grid is sized before the grid around it places it.
     for (auto it = grids.rbegin(); it != grids.rend(); ++it) (*it)->Arrange();
     VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
-      if (auto* scroll = EnabledGet<ScrollList>(object); scroll && !scroll->dragging_) scroll->Clamp();
+      auto* scroll = EnabledGet<ScrollList>(object);
+      if (!scroll) return true;
+      if (!scroll->content)  // unset: the first child with a rectangle
+        for (const auto& child : object.children())
+          if (auto* rect = child->Get<UiRect>()) {
+            scroll->content = Ref<UiRect>(rect);
+            break;
+          }
+      if (!scroll->dragging_) scroll->Clamp();
       return true;
     });
   }

@@ -207,8 +207,8 @@ class Slider : public Component {
   float value = 0;
   float min = 0;
   float max = 1;
-  Ref<UiRect> fill;    ///< stretched from min to the value
-  Ref<UiRect> handle;  ///< placed at the value
+  Ref<UiRect> fill;    ///< stretched from min to the value; unset: the child named "Fill"
+  Ref<UiRect> handle;  ///< placed at the value; unset: the child named "Handle"
   std::vector<UiCall> on_change;  ///< when the player changes the value; a number handler without argument gets it
   bool interactable = true;
 
@@ -228,7 +228,7 @@ class InputField : public Component {
   std::string text;
   std::string placeholder;  ///< shown dimmed while the text is empty
   int max_length = 32;      ///< characters (not bytes)
-  Ref<Text> label;          ///< the text element that shows the field
+  Ref<Text> label;          ///< the text element that shows the field; unset: the first text below it
   bool interactable = true;
 
   static void Describe(Schema<InputField>& schema);
@@ -247,7 +247,7 @@ class InputField : public Component {
 /// A viewport that scrolls its content by drag and mouse wheel, clipping it, with inertia.
 class ScrollList : public Component, public DragReceiver {
  public:
-  Ref<UiRect> content;  ///< the moving child; its size sets how far it scrolls
+  Ref<UiRect> content;  ///< the moving child, its size sets how far it scrolls; unset: the first child
   bool horizontal = false;
   bool vertical = true;
   bool inertia = true;  ///< keeps gliding after a flick

@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <numbers>
 
 #include "engine/content.h"
@@ -759,6 +761,51 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderAndGroupsMultiplyAlpha) {
   EXPECT_FLOAT_EQ(renderer.calls[2].vertices[0].color.r, 1.0f);  // the higher canvas last
   // and it takes the pointer first
   EXPECT_EQ(world.ui().Raycast(Screen({640, 360})), top_image);
+}
+
+
+TEST_F(UiTest, ScreensAuthoredWithTheLuaHelpersWork) {
+  const auto dir = std::filesystem::temp_directory_path() / ("lantern-ui-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "menu.lua") << R"(
+    local ui = import("ui")
+    local here = "/Menu/Controller"
+    return { ui.canvas { name = "Menu", children = {
+      { name = "Controller", components = { { class = "Panel" } } },
+      ui.button { name = "Open", anchor = ui.bottom_left, at = {100, 100}, size = {200, 80}, text = "打开",
+                  on_click = { ui.call(here, "Panel.Open", true) } },
+      ui.slider { name = "Volume", anchor = ui.bottom_left, at = {400, 100}, size = {200, 20}, value = 0.5,
+                  on_change = { ui.call(here, "Volume") } },
+      ui.input { name = "Code", anchor = ui.bottom_left, at = {700, 100}, size = {300, 50}, placeholder = "兑换码" },
+      ui.scroll { name = "List", anchor = ui.top_left, size = {300, 100}, cell = {300, 45}, columns = 1,
+                  items = { ui.button { text = "一" }, ui.button { text = "二" }, ui.button { text = "三" } } },
+      ui.image { name = "Cooldown", anchor = ui.top_right, size = {80, 80}, circle = true, fill = "radial",
+                 fill_amount = 0.25 },
+    } } }
+  )";
+  content.SetFolders(LANTERN_CONTENT_DIR, dir / "baked");
+  content.AddScene("menu", "menu.lua", content.LoadLua((dir / "menu.lua").string()));
+  std::filesystem::remove_all(dir);
+  world.LoadScene("menu");
+  world.Frame();
+  ASSERT_EQ(world.error_count(), 0) << world.errors()[0];
+  auto* controller = world.FindByName("Controller")->Get<Panel>();
+  auto open = world.ui().FindButton("打开");
+  ASSERT_TRUE(open);
+  EXPECT_FALSE(open->covered());
+  world.input().PointerDown(0, open->center);
+  world.input().PointerUp(0, open->center);
+  world.Frame();
+  EXPECT_EQ(controller->log, std::vector<std::string>{"open"});
+  // The slider found its fill and handle; the field shows its placeholder; the list clips its third row.
+  auto* volume = world.FindByName("Volume")->Get<Slider>();
+  EXPECT_TRUE(volume->fill);
+  EXPECT_FLOAT_EQ(volume->handle->anchor_min.x, 0.5f);
+  const auto texts = world.ui().VisibleTexts();
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "兑换码"), texts.end());
+  EXPECT_TRUE(world.ui().FindButton("二"));
+  EXPECT_FALSE(world.ui().FindButton("三"));
+  EXPECT_EQ(world.FindByName("Cooldown")->Get<Image>()->fill_method, static_cast<int>(FillMethod::Radial));
 }
 
 }  // namespace
