@@ -39,31 +39,42 @@ bool GroupsInteractable(const Object& object) {
 }
 
 std::string FormatNumber(float value) {
-  if (std::floor(value) == value && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
+  if (std::floor(value) == value && std::fabs(value) < 1e9f)
+    return std::to_string(static_cast<long long>(value));
   return fmt::format("{}", value);
 }
 
 /// Converts an authored argument to the type a handler takes; false when it cannot be.
 bool ConvertArgument(const Data& in, const std::string& type, Data& out, std::string& error) {
   if (type == "bool") {
-    if (in.is_null()) out = false;
-    else if (in.is_boolean()) out = in;
-    else if (in.is_number()) out = in.get<float>() != 0.0f;
-    else if (in.is_string() && (in == "true" || in == "1")) out = true;
-    else if (in.is_string() && (in == "false" || in == "0" || in == "")) out = false;
-    else return error = "expected true or false", false;
+    if (in.is_null())
+      out = false;
+    else if (in.is_boolean())
+      out = in;
+    else if (in.is_number())
+      out = in.get<float>() != 0.0f;
+    else if (in.is_string() && (in == "true" || in == "1"))
+      out = true;
+    else if (in.is_string() && (in == "false" || in == "0" || in == ""))
+      out = false;
+    else
+      return error = "expected true or false", false;
     return true;
   }
   if (type == "int" || type == "float") {
     float value = 0;
-    if (in.is_null()) value = 0;
-    else if (in.is_boolean()) value = in.get<bool>() ? 1.0f : 0.0f;
-    else if (in.is_number()) value = in.get<float>();
+    if (in.is_null())
+      value = 0;
+    else if (in.is_boolean())
+      value = in.get<bool>() ? 1.0f : 0.0f;
+    else if (in.is_number())
+      value = in.get<float>();
     else if (in.is_string()) {
       const auto text = in.get<std::string>();
       char* end = nullptr;
       value = std::strtof(text.c_str(), &end);
-      if (text.empty() || !end || *end != '\0') return error = "expected a number, got \"" + text + "\"", false;
+      if (text.empty() || !end || *end != '\0')
+        return error = "expected a number, got \"" + text + "\"", false;
     } else {
       return error = "expected a number", false;
     }
@@ -77,11 +88,16 @@ bool ConvertArgument(const Data& in, const std::string& type, Data& out, std::st
     return true;
   }
   if (type == "string") {
-    if (in.is_null()) out = "";
-    else if (in.is_string()) out = in;
-    else if (in.is_boolean()) out = in.get<bool>() ? "true" : "false";
-    else if (in.is_number()) out = FormatNumber(in.get<float>());
-    else return error = "expected a string", false;
+    if (in.is_null())
+      out = "";
+    else if (in.is_string())
+      out = in;
+    else if (in.is_boolean())
+      out = in.get<bool>() ? "true" : "false";
+    else if (in.is_number())
+      out = FormatNumber(in.get<float>());
+    else
+      return error = "expected a string", false;
     return true;
   }
   out = in;
@@ -109,7 +125,8 @@ std::pair<Component*, const HandlerInfo*> FindHandler(World& world, const UiCall
 }
 
 std::string Describe(const UiCall& call) {
-  return "\"" + call.handler + "\" on " + (call.target ? "\"" + call.target->name + "\"" : std::string("no object"));
+  return "\"" + call.handler + "\" on " +
+         (call.target ? "\"" + call.target->name + "\"" : std::string("no object"));
 }
 
 }  // namespace
@@ -129,7 +146,8 @@ Rect UiPlacement::Apply(Rect r) const {
 UiPlacement UiPlacement::ScaledAbout(Vec2 about, Vec2 factor) const {
   UiPlacement out;
   out.scale = {scale.x * factor.x, scale.y * factor.y};
-  out.offset = {scale.x * (about.x - factor.x * about.x) + offset.x, scale.y * (about.y - factor.y * about.y) + offset.y};
+  out.offset = {scale.x * (about.x - factor.x * about.x) + offset.x,
+                scale.y * (about.y - factor.y * about.y) + offset.y};
   return out;
 }
 
@@ -317,7 +335,9 @@ void Button::Describe(Schema<Button>& schema) {
       .Field("sound", &Button::sound);
 }
 
-bool Button::Interactable() const { return interactable && ActiveAndEnabled() && GroupsInteractable(object()); }
+bool Button::Interactable() const {
+  return interactable && ActiveAndEnabled() && GroupsInteractable(object());
+}
 
 void Slider::Describe(Schema<Slider>& schema) {
   schema.Field("value", &Slider::value)
@@ -393,14 +413,20 @@ void ScrollList::Clamp() {
   const Rect c = content_walk.place.Apply(content_walk.rect);
   Vec2 shift{0, 0};
   if (vertical) {
-    if (c.h <= view.h) shift.y = (view.y + view.h) - (c.y + c.h);
-    else if (c.y + c.h < view.y + view.h) shift.y = (view.y + view.h) - (c.y + c.h);
-    else if (c.y > view.y) shift.y = view.y - c.y;
+    if (c.h <= view.h)
+      shift.y = (view.y + view.h) - (c.y + c.h);
+    else if (c.y + c.h < view.y + view.h)
+      shift.y = (view.y + view.h) - (c.y + c.h);
+    else if (c.y > view.y)
+      shift.y = view.y - c.y;
   }
   if (horizontal) {
-    if (c.w <= view.w) shift.x = view.x - c.x;
-    else if (c.x > view.x) shift.x = view.x - c.x;
-    else if (c.x + c.w < view.x + view.w) shift.x = (view.x + view.w) - (c.x + c.w);
+    if (c.w <= view.w)
+      shift.x = view.x - c.x;
+    else if (c.x > view.x)
+      shift.x = view.x - c.x;
+    else if (c.x + c.w < view.x + view.w)
+      shift.x = (view.x + view.w) - (c.x + c.w);
   }
   if (shift.x == 0 && shift.y == 0) return;
   // The content's position is in its parent's units.
@@ -453,8 +479,8 @@ void GridLayout::Arrange() {
   for (int i = 0; i < n; ++i) {
     const int column = by_rows ? i / down : i % across;
     const int row = by_rows ? i % down : i / across;
-    cells[static_cast<std::size_t>(i)]->Place({0, 1}, {static_cast<float>(column) * step.x,
-                                                       -static_cast<float>(row) * step.y}, cell_size);
+    cells[static_cast<std::size_t>(i)]->Place(
+        {0, 1}, {static_cast<float>(column) * step.x, -static_cast<float>(row) * step.y}, cell_size);
   }
   if (fit) {
     if (auto* own = object().Get<UiRect>()) {
@@ -487,7 +513,8 @@ void UiSystem::Added(Component& component) {
         continue;
       }
       const ClassInfo* info = target->info() ? target->info() : world_.registry().InfoOf(*target);
-      std::string method = call.handler.substr(call.handler.rfind('.') == std::string::npos ? 0 : call.handler.rfind('.') + 1);
+      std::string method =
+          call.handler.substr(call.handler.rfind('.') == std::string::npos ? 0 : call.handler.rfind('.') + 1);
       world_.registry().NoteHandlerUsed(info->name + "." + method);
     }
   };
@@ -519,11 +546,13 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
     if (canvas->object().IsTemplate()) continue;
     out.push_back(canvas);
   }
-  std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
+  std::stable_sort(out.begin(), out.end(),
+                   [](Canvas* a, Canvas* b) { return a->sorting_order < b->sorting_order; });
   return out;
 }
 
-void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const char* what, const Data* value) {
+void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const char* what,
+                    const Data* value) {
   const std::vector<UiCall> copy = calls;  // a handler may change the list it was called from
   for (const auto& call : copy) {
     auto [target, handler] = FindHandler(world_, call);
@@ -533,9 +562,10 @@ void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const c
     }
     Data argument;
     std::string error;
-    const Data& given = (call.argument.is_null() && value && (handler->argument == "float" || handler->argument == "int"))
-                            ? *value
-                            : call.argument;
+    const Data& given =
+        (call.argument.is_null() && value && (handler->argument == "float" || handler->argument == "int"))
+            ? *value
+            : call.argument;
     if (!ConvertArgument(given, handler->argument, argument, error)) {
       world_.ReportError(source, what, "argument of " + Describe(call) + ": " + error);
       continue;
@@ -601,8 +631,10 @@ Object* UiSystem::Raycast(Vec2 screen_point) const {
 Component* UiSystem::PressTargetOf(Object* hit) const {
   for (Object* o = hit; o; o = o->parent()) {
     if (auto* button = EnabledGet<Button>(*o)) return button->Interactable() ? button : nullptr;
-    if (auto* slider = EnabledGet<Slider>(*o)) return slider->interactable && GroupsInteractable(*o) ? slider : nullptr;
-    if (auto* field = EnabledGet<InputField>(*o)) return field->interactable && GroupsInteractable(*o) ? field : nullptr;
+    if (auto* slider = EnabledGet<Slider>(*o))
+      return slider->interactable && GroupsInteractable(*o) ? slider : nullptr;
+    if (auto* field = EnabledGet<InputField>(*o))
+      return field->interactable && GroupsInteractable(*o) ? field : nullptr;
     if (o->Get<Canvas>()) break;
   }
   return nullptr;
@@ -644,7 +676,8 @@ std::optional<UiSystem::ButtonSpot> UiSystem::FindButton(const std::string& labe
       ButtonSpot spot;
       spot.button = button;
       spot.center = canvas->CanvasToScreen(center, output);
-      if (spot.center.x < 0 || spot.center.y < 0 || spot.center.x >= output.x || spot.center.y >= output.y) return true;
+      if (spot.center.x < 0 || spot.center.y < 0 || spot.center.x >= output.x || spot.center.y >= output.y)
+        return true;
       found.push_back(spot);
       return true;
     });
@@ -678,7 +711,12 @@ std::vector<std::string> UiSystem::VisibleTexts() const {
 // ------------------------------------------------------------------------------------------ input
 
 void UiSystem::Layout() {
-  for (Canvas* canvas : SortedCanvases()) {
+  for (Canvas* canvas : SortedCanvases()) LayoutCanvas(*canvas);
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas_ref) {
+  Canvas* canvas = &canvas_ref;
+  {  // the sliders, fields and grids, then the lists that the grids fill
     std::vector<GridLayout*> grids;
     VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
       if (auto* grid = EnabledGet<GridLayout>(object)) grids.push_back(grid);
@@ -795,7 +833,7 @@ void UiSystem::HandleInput() {
 
   SendKeys();
   EditFocused();
-  Scroll();
+  Wheel();
   Animate();
   Layout();  // what the input changed shows in this frame's layout
 }
@@ -828,7 +866,9 @@ void UiSystem::Move(int pointer, PointerState& state, Vec2 screen) {
   Canvas* canvas = state.canvas.TryGet();
   const float scale = canvas ? canvas->Scale(output) : output.y / 720.0f;
   const Vec2 delta_units{(screen.x - state.last.x) / scale, -(screen.y - state.last.y) / scale};
-  auto canvas_point = [&](Vec2 s) { return canvas ? canvas->ScreenToCanvas(s, output) : Vec2{s.x / scale, (output.y - s.y) / scale}; };
+  auto canvas_point = [&](Vec2 s) {
+    return canvas ? canvas->ScreenToCanvas(s, output) : Vec2{s.x / scale, (output.y - s.y) / scale};
+  };
   state.last = screen;
   if (auto* slider = dynamic_cast<Slider*>(state.press.TryGet())) {
     // The track is the slider's own rectangle; the value follows the pointer along it.
@@ -947,9 +987,8 @@ void UiSystem::EditFocused() {
   field->blink_ += world_.time().UnscaledFrameTime();
 }
 
-void UiSystem::Scroll() {
+void UiSystem::Wheel() {
   const Input& input = world_.input();
-  const float dt = world_.time().UnscaledFrameTime();
   const Vec2 wheel = input.WheelThisFrame();
   if ((wheel.x != 0 || wheel.y != 0) && input.HasMouse()) {
     for (Object* o = Raycast(input.MousePosition()); o; o = o->parent()) {
@@ -964,8 +1003,21 @@ void UiSystem::Scroll() {
       if (o->Get<Canvas>()) break;
     }
   }
+}
+
+void UiSystem::Animate() {
+  const float dt = world_.time().UnscaledFrameTime();
+  const float step = dt / kLookSeconds;
   for (Canvas* canvas : SortedCanvases()) {
     VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
+      if (auto* button = object.Get<Button>()) {
+        auto ease = [&](float& look, bool on) {
+          look = on ? std::min(1.0f, look + step) : std::max(0.0f, look - step);
+        };
+        ease(button->press_look_, button->held());
+        ease(button->hover_look_, button->hovered_);
+      }
+      // Lists glide on after a flick, slowing down.
       auto* scroll = EnabledGet<ScrollList>(object);
       if (!scroll || scroll->dragging_) return true;
       if (!scroll->inertia) scroll->velocity_ = {0, 0};
@@ -975,20 +1027,6 @@ void UiSystem::Scroll() {
       }
       scroll->ScrollBy(scroll->velocity_ * dt);
       scroll->velocity_ *= std::pow(kDeceleration, dt);
-      return true;
-    });
-  }
-}
-
-void UiSystem::Animate() {
-  const float step = world_.time().UnscaledFrameTime() / kLookSeconds;
-  for (Canvas* canvas : SortedCanvases()) {
-    VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
-      if (auto* button = object.Get<Button>()) {
-        auto ease = [&](float& look, bool on) { look = on ? std::min(1.0f, look + step) : std::max(0.0f, look - step); };
-        ease(button->press_look_, button->held());
-        ease(button->hover_look_, button->hovered_);
-      }
       return true;
     });
   }

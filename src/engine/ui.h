@@ -31,10 +31,10 @@ struct UiEvent {
 
 /// A pointer event for drags, in canvas units of the receiving element's canvas.
 struct PointerEvent {
-  int pointer = 0;             ///< 0 the mouse, 1 to 5 fingers
-  Vec2 position{0, 0};         ///< where the pointer is now
-  Vec2 delta{0, 0};            ///< moved since the last event
-  Vec2 press_position{0, 0};   ///< where it went down
+  int pointer = 0;            ///< 0 the mouse, 1 to 5 fingers
+  Vec2 position{0, 0};        ///< where the pointer is now
+  Vec2 delta{0, 0};           ///< moved since the last event
+  Vec2 press_position{0, 0};  ///< where it went down
 };
 
 /// Marks a component that takes drag events: the UI sends DragBegin, Drag and DragEnd to every component of
@@ -46,12 +46,14 @@ class DragReceiver {
 
 /// A call that content binds to a button or slider: a handler of a component on a target object.
 struct UiCall {
-  Ref<Object> target;  ///< object whose components are searched for the handler
-  std::string handler; ///< "Class.Method" or "Method"
-  Data argument;       ///< passed to a handler that takes one (bool, int, float, string)
+  Ref<Object> target;   ///< object whose components are searched for the handler
+  std::string handler;  ///< "Class.Method" or "Method"
+  Data argument;        ///< passed to a handler that takes one (bool, int, float, string)
 
   static void Describe(Schema<UiCall>& schema) {
-    schema.Field("target", &UiCall::target).Field("handler", &UiCall::handler).Field("argument", &UiCall::argument);
+    schema.Field("target", &UiCall::target)
+        .Field("handler", &UiCall::handler)
+        .Field("argument", &UiCall::argument);
   }
 };
 
@@ -108,7 +110,8 @@ class CanvasGroup : public Component {
  public:
   float alpha = 1;           ///< 0 to 1
   bool interactable = true;  ///< controls below it take no presses when false
-  bool blocks_input = true;  ///< its elements take pointer hits (even at alpha 0); false lets pointers through
+  bool blocks_input =
+      true;  ///< its elements take pointer hits (even at alpha 0); false lets pointers through
 
   static void Describe(Schema<CanvasGroup>& schema);
 };
@@ -119,8 +122,10 @@ enum class FillMethod { None = 0, Horizontal = 1, Vertical = 2, Radial = 3 };
 struct Border {
   float left = 0, bottom = 0, right = 0, top = 0;
   static void Describe(Schema<Border>& schema) {
-    schema.Field("left", &Border::left).Field("bottom", &Border::bottom).Field("right", &Border::right).Field(
-        "top", &Border::top);
+    schema.Field("left", &Border::left)
+        .Field("bottom", &Border::bottom)
+        .Field("right", &Border::right)
+        .Field("top", &Border::top);
   }
 };
 
@@ -132,14 +137,15 @@ class Image : public Component {
 
   Asset<Picture> picture;
   Color color{};
-  int fill_method = 0;        ///< FillMethod
-  float fill_amount = 1;      ///< 0 to 1 (clamped)
-  int fill_origin = 0;        ///< linear: 0 from the left or bottom, 1 from the right or top; radial starts at the top
-  bool fill_clockwise = true; ///< radial fill direction
-  bool sliced = false;        ///< nine-slice with `border`
-  Border border;              ///< picture pixels kept unstretched at each edge when sliced
-  bool circle = false;        ///< masked to the ellipse inside the rectangle (round HUD icons)
-  bool raycast = true;        ///< takes pointer hits
+  int fill_method = 0;    ///< FillMethod
+  float fill_amount = 1;  ///< 0 to 1 (clamped)
+  int fill_origin =
+      0;  ///< linear: 0 from the left or bottom, 1 from the right or top; radial starts at the top
+  bool fill_clockwise = true;  ///< radial fill direction
+  bool sliced = false;         ///< nine-slice with `border`
+  Border border;               ///< picture pixels kept unstretched at each edge when sliced
+  bool circle = false;         ///< masked to the ellipse inside the rectangle (round HUD icons)
+  bool raycast = true;         ///< takes pointer hits
 
   static void Describe(Schema<Image>& schema);
   /// Sets the rectangle's size to the picture's own (in canvas units).
@@ -153,11 +159,12 @@ class Text : public Component {
   std::string font = "body";  ///< "body" or "heading"
   int size = 28;              ///< canvas units
   Color color{};
-  int align = 4;              ///< 0 to 8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
+  int align =
+      4;  ///< 0 to 8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
   bool wrap = true;
-  float outline = 0;          ///< outline width in canvas units, drawn in outline_color
+  float outline = 0;  ///< outline width in canvas units, drawn in outline_color
   Color outline_color{0.106f, 0.071f, 0.149f, 1};
-  bool raycast = false;       ///< takes pointer hits
+  bool raycast = false;  ///< takes pointer hits
 
   static void Describe(Schema<Text>& schema);
 
@@ -180,11 +187,11 @@ class Button : public Component {
   std::vector<UiCall> on_press;    ///< when a pointer goes down on it
   std::vector<UiCall> on_release;  ///< when that pointer goes up again, wherever it is
   bool interactable = true;
-  Color hover_tint{0.92f, 0.92f, 0.92f, 1};    ///< multiplies the image while the mouse is over it
-  Color pressed_tint{0.78f, 0.78f, 0.78f, 1};  ///< multiplies the image while pressed
-  Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f}; ///< while not interactable
-  float press_scale = 0.95f;                   ///< drawn this much smaller while pressed
-  std::string sound;  ///< sound played on a press; empty for none
+  Color hover_tint{0.92f, 0.92f, 0.92f, 1};     ///< multiplies the image while the mouse is over it
+  Color pressed_tint{0.78f, 0.78f, 0.78f, 1};   ///< multiplies the image while pressed
+  Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};  ///< while not interactable
+  float press_scale = 0.95f;                    ///< drawn this much smaller while pressed
+  std::string sound;                            ///< sound played on a press; empty for none
 
   static void Describe(Schema<Button>& schema);
 
@@ -209,7 +216,8 @@ class Slider : public Component {
   float max = 1;
   Ref<UiRect> fill;    ///< stretched from min to the value; unset: the child named "Fill"
   Ref<UiRect> handle;  ///< placed at the value; unset: the child named "Handle"
-  std::vector<UiCall> on_change;  ///< when the player changes the value; a number handler without argument gets it
+  std::vector<UiCall>
+      on_change;  ///< when the player changes the value; a number handler without argument gets it
   bool interactable = true;
 
   static void Describe(Schema<Slider>& schema);
@@ -308,6 +316,7 @@ class UiSystem : public ComponentListener {
   void HandleInput();
   /// Grids, sliders and fields write their children's layout; run before hit tests and drawing.
   void Layout();
+  void LayoutCanvas(Canvas& canvas);
 
   /// The output size in pixels: the renderer's, or the one set here without a renderer.
   Vec2 ScreenSize() const;
@@ -319,8 +328,8 @@ class UiSystem : public ComponentListener {
   /// A visible button found by its text or object name.
   struct ButtonSpot {
     Button* button = nullptr;
-    Vec2 center{0, 0};         ///< screen pixels
-    Object* cover = nullptr;   ///< the element that takes the pointer at the centre when not the button
+    Vec2 center{0, 0};        ///< screen pixels
+    Object* cover = nullptr;  ///< the element that takes the pointer at the centre when not the button
     bool covered() const { return cover != nullptr; }
   };
   /// The visible, interactable button whose text (or object name) is `label`; uncovered ones first.
@@ -331,12 +340,14 @@ class UiSystem : public ComponentListener {
   Component* PressTargetOf(Object* hit) const;
   InputField* focused_field() const { return focused_.TryGet(); }
   /// Runs bound calls; `value` is the argument of a number handler that has none authored (a slider's value).
-  void Call(Component* source, const std::vector<UiCall>& calls, const char* what, const Data* value = nullptr);
+  void Call(Component* source, const std::vector<UiCall>& calls, const char* what,
+            const Data* value = nullptr);
 
   // ---------------------------------------------------------------- sound and text
   void SetSoundPlayer(std::function<void(const std::string&)> player) { sound_player_ = std::move(player); }
   void PlaySound(const std::string& name);
-  /// Width and height in pixels of a line at a pixel size (the rasterizer's, or a fixed-width guess without one).
+  /// Width and height in pixels of a line at a pixel size (the rasterizer's, or a fixed-width guess without
+  /// one).
   Vec2 MeasureLine(const std::string& font, int pixels, const std::string& utf8);
   std::size_t cached_lines() const { return lines_.size(); }
 
@@ -345,9 +356,9 @@ class UiSystem : public ComponentListener {
 
  private:
   struct PointerState {
-    Ref<Component> press;     ///< button, slider or field pressed
-    Ref<Object> drag;         ///< object whose components take the drag
-    Ref<Canvas> canvas;       ///< canvas of the press
+    Ref<Component> press;       ///< button, slider or field pressed
+    Ref<Object> drag;           ///< object whose components take the drag
+    Ref<Canvas> canvas;         ///< canvas of the press
     Vec2 press_position{0, 0};  ///< screen pixels
     Vec2 last{0, 0};
     bool dragging = false;
@@ -371,7 +382,7 @@ class UiSystem : public ComponentListener {
   void Release(int pointer, PointerState& state, Vec2 screen);
   void SendKeys();
   void EditFocused();
-  void Scroll();
+  void Wheel();
   void Animate();
   void Focus(InputField* field);
   std::vector<Canvas*> SortedCanvases() const;

@@ -15,7 +15,11 @@ namespace utf8 {
 char32_t Next(const std::string& text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char first = byte(at);
-  int length = first < 0x80 ? 1 : (first >> 5) == 0x6 ? 2 : (first >> 4) == 0xE ? 3 : (first >> 3) == 0x1E ? 4 : 0;
+  int length = first < 0x80           ? 1
+               : (first >> 5) == 0x6  ? 2
+               : (first >> 4) == 0xE  ? 3
+               : (first >> 3) == 0x1E ? 4
+                                      : 0;
   if (length == 0 || at + static_cast<std::size_t>(length) > text.size()) {
     ++at;
     return 0xFFFD;
@@ -138,7 +142,8 @@ std::vector<std::string> WrapText(const std::string& text, float width,
   };
   std::vector<Group> groups;
   for (auto& piece : pieces) {
-    if (piece.kind == Piece::Word && piece.glued && !groups.empty() && !groups.back().space && !groups.back().newline) {
+    if (piece.kind == Piece::Word && piece.glued && !groups.empty() && !groups.back().space &&
+        !groups.back().newline) {
       groups.back().text += piece.text;
     } else {
       groups.push_back({piece.text, piece.kind == Piece::Space, piece.kind == Piece::Newline});
@@ -205,7 +210,9 @@ using Polygon = std::vector<Vec2>;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
-Polygon RectPolygon(Rect r) { return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}}; }
+Polygon RectPolygon(Rect r) {
+  return {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+}
 
 Polygon EllipsePolygon(Rect r) {
   constexpr int kSides = 64;
@@ -232,10 +239,16 @@ Polygon ClipPolygon(const Polygon& in, Rect r) {
     out = std::move(kept);
   };
   auto at_x = [](float x) {
-    return [x](Vec2 a, Vec2 b) { const float t = (x - a.x) / (b.x - a.x); return Vec2{x, a.y + (b.y - a.y) * t}; };
+    return [x](Vec2 a, Vec2 b) {
+      const float t = (x - a.x) / (b.x - a.x);
+      return Vec2{x, a.y + (b.y - a.y) * t};
+    };
   };
   auto at_y = [](float y) {
-    return [y](Vec2 a, Vec2 b) { const float t = (y - a.y) / (b.y - a.y); return Vec2{a.x + (b.x - a.x) * t, y}; };
+    return [y](Vec2 a, Vec2 b) {
+      const float t = (y - a.y) / (b.y - a.y);
+      return Vec2{a.x + (b.x - a.x) * t, y};
+    };
   };
   const float x0 = r.x, x1 = r.x + r.w, y0 = r.y, y1 = r.y + r.h;
   clip([&](Vec2 p) { return p.x >= x0; }, at_x(x0));
@@ -263,7 +276,8 @@ Vec2 RayExit(const Polygon& polygon, Vec2 from, Vec2 direction) {
   return best;
 }
 
-/// The part of a convex polygon swept from the top by `amount` of a turn: a fan whose first point is the centre.
+/// The part of a convex polygon swept from the top by `amount` of a turn: a fan whose first point is the
+/// centre.
 Polygon Pie(const Polygon& polygon, Vec2 center, float amount, bool clockwise) {
   const float turn = 2.0f * std::numbers::pi_v<float>;
   const float sweep = amount * turn;
@@ -348,7 +362,8 @@ UiMesh ImageMesh(const Image& image, Rect rect, Color color) {
   UiMesh mesh;
   if (rect.w <= 0 || rect.h <= 0) return mesh;
   const auto method = static_cast<FillMethod>(image.fill_method);
-  const bool filled = method == FillMethod::Horizontal || method == FillMethod::Vertical || method == FillMethod::Radial;
+  const bool filled =
+      method == FillMethod::Horizontal || method == FillMethod::Vertical || method == FillMethod::Radial;
   const float amount = std::isnan(image.fill_amount) ? 0.0f : std::clamp(image.fill_amount, 0.0f, 1.0f);
   if (filled && amount <= 0) return mesh;
   if (!filled && !image.circle && image.sliced && image.picture) {
@@ -361,8 +376,8 @@ UiMesh ImageMesh(const Image& image, Rect rect, Color color) {
     return mesh;
   }
   if (method == FillMethod::Radial) {
-    AddFan(mesh, Pie(shape, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, amount, image.fill_clockwise), rect,
-           color);
+    AddFan(mesh, Pie(shape, {rect.x + rect.w * 0.5f, rect.y + rect.h * 0.5f}, amount, image.fill_clockwise),
+           rect, color);
     return mesh;
   }
   Rect kept = rect;
@@ -400,7 +415,7 @@ void UiSystem::DrawCanvas(Canvas& canvas, DrawContext& context) {
     draw_frame_ = frame;
     DropOldLines();
   }
-  Layout();
+  LayoutCanvas(canvas);
   DrawNode(canvas.object(), CanvasWalk(canvas, context.output), canvas, context);
 }
 
@@ -412,7 +427,8 @@ void UiSystem::DrawNode(Object& object, const UiWalk& walk, Canvas& canvas, Draw
   if (button && button->press_look_ > 0 && button->press_scale != 1.0f) {
     const float k = 1.0f - (1.0f - button->press_scale) * button->press_look_;
     Vec2 about{walk.rect.x + walk.rect.w * 0.5f, walk.rect.y + walk.rect.h * 0.5f};
-    if (auto* rect = object.Get<UiRect>()) about = {walk.rect.x + walk.rect.w * rect->pivot.x, walk.rect.y + walk.rect.h * rect->pivot.y};
+    if (auto* rect = object.Get<UiRect>())
+      about = {walk.rect.x + walk.rect.w * rect->pivot.x, walk.rect.y + walk.rect.h * rect->pivot.y};
     look.place = walk.place.ScaledAbout(about, {k, k});
   }
   if (auto* image = object.Get<Image>(); image && image->enabled()) {
@@ -439,7 +455,8 @@ void UiSystem::DrawNode(Object& object, const UiWalk& walk, Canvas& canvas, Draw
         item.clip = ClipOnScreen(look.clip, canvas, context.output);
         item.indices = std::move(mesh.indices);
         for (auto& v : mesh.vertices)
-          item.vertices.push_back({canvas.CanvasToScreen(look.place.Apply(v.position), context.output), v.color, v.uv});
+          item.vertices.push_back(
+              {canvas.CanvasToScreen(look.place.Apply(v.position), context.output), v.color, v.uv});
         context.list.Add(std::move(item));
       }
     }
@@ -462,7 +479,8 @@ Vec2 UiSystem::MeasureLine(const std::string& font, int pixels, const std::strin
   } else {
     // Without a rasterizer: wide characters are square, the rest half as wide.
     std::size_t at = 0;
-    while (at < line.size()) size.x += utf8::IsWide(utf8::Next(line, at)) ? static_cast<float>(pixels) : pixels * 0.5f;
+    while (at < line.size())
+      size.x += utf8::IsWide(utf8::Next(line, at)) ? static_cast<float>(pixels) : pixels * 0.5f;
     size.y = std::ceil(static_cast<float>(pixels) * 1.2f);
   }
   if (measures_.size() > 20000) measures_.clear();
@@ -470,8 +488,8 @@ Vec2 UiSystem::MeasureLine(const std::string& font, int pixels, const std::strin
   return size;
 }
 
-UiSystem::Line* UiSystem::RenderLine(const std::string& font, int pixels, int outline, const std::string& utf8,
-                                     bool whiten) {
+UiSystem::Line* UiSystem::RenderLine(const std::string& font, int pixels, int outline,
+                                     const std::string& utf8, bool whiten) {
   LineKey key{utf8, font, pixels, outline};
   auto it = lines_.find(key);
   if (it == lines_.end()) {
@@ -481,7 +499,8 @@ UiSystem::Line* UiSystem::RenderLine(const std::string& font, int pixels, int ou
     Line line;
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba = rasterizer->Render(font, pixels, outline, utf8, width, height);
-    if (width > 0 && height > 0 && rgba.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+    if (width > 0 && height > 0 &&
+        rgba.size() >= static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
       // An outline is drawn as the whole fat glyph in the outline colour, with the glyphs over it.
       if (whiten)
         for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) rgba[i] = rgba[i + 1] = rgba[i + 2] = 255;
@@ -495,11 +514,13 @@ UiSystem::Line* UiSystem::RenderLine(const std::string& font, int pixels, int ou
 }
 
 void UiSystem::DropOldLines() {
-  // Texts are set every frame: lines unused for ten seconds go, and everything unused this frame when there are many.
+  // Texts are set every frame: lines unused for ten seconds go, and everything unused this frame when there
+  // are many.
   const bool crowded = lines_.size() > 3000;
   if (!crowded && draw_frame_ % 60 != 0) return;
   for (auto it = lines_.begin(); it != lines_.end();) {
-    const bool old = it->second.last_used < draw_frame_ - 600 || (crowded && it->second.last_used < draw_frame_ - 1);
+    const bool old =
+        it->second.last_used < draw_frame_ - 600 || (crowded && it->second.last_used < draw_frame_ - 1);
     it = old ? lines_.erase(it) : std::next(it);
   }
 }
@@ -516,12 +537,14 @@ void UiSystem::DrawText(Text& text, const UiWalk& walk, Canvas& canvas, DrawCont
     text.wrapped_for_ = key;
     text.lines_.clear();
     if (text.wrap) {
-      text.lines_ = WrapText(text.text, width, [&](const std::string& run) { return MeasureLine(text.font, pixels, run).x; });
+      text.lines_ = WrapText(text.text, width,
+                             [&](const std::string& run) { return MeasureLine(text.font, pixels, run).x; });
     } else {
       std::size_t start = 0;
       while (true) {
         const std::size_t end = text.text.find('\n', start);
-        text.lines_.push_back(text.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        text.lines_.push_back(
+            text.text.substr(start, end == std::string::npos ? std::string::npos : end - start));
         if (end == std::string::npos) break;
         start = end + 1;
       }
@@ -546,7 +569,8 @@ void UiSystem::DrawText(Text& text, const UiWalk& walk, Canvas& canvas, DrawCont
   // A box given by its top left corner in local units and its size in pixels.
   auto quad = [&](const Texture* texture, Vec2 top_left, Vec2 size_pixels, Color color) {
     Vec2 a = canvas.CanvasToScreen(walk.place.Apply(top_left), output);
-    Vec2 b = canvas.CanvasToScreen(walk.place.Apply(Vec2{top_left.x + size_pixels.x / s, top_left.y - size_pixels.y / s}), output);
+    Vec2 b = canvas.CanvasToScreen(
+        walk.place.Apply(Vec2{top_left.x + size_pixels.x / s, top_left.y - size_pixels.y / s}), output);
     if (snap) {
       a = {std::round(a.x), std::round(a.y)};
       b = {a.x + size_pixels.x, a.y + size_pixels.y};
@@ -558,15 +582,18 @@ void UiSystem::DrawText(Text& text, const UiWalk& walk, Canvas& canvas, DrawCont
   for (std::size_t i = 0; i < count; ++i) {
     const std::string line = i < text.lines_.size() ? text.lines_[i] : std::string();
     const float line_width = line.empty() ? 0 : MeasureLine(text.font, pixels, line).x / s;
-    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - line_width) * 0.5f : r.x + r.w - line_width;
+    const float x = column == 0   ? r.x
+                    : column == 1 ? r.x + (r.w - line_width) * 0.5f
+                                  : r.x + r.w - line_width;
     const float y = top - static_cast<float>(i) * line_units;
     if (!line.empty() && fill.a > 0) {
       Line* glyphs = RenderLine(text.font, pixels, 0, line, false);
       if (outline > 0 && ring.a > 0) {
         if (Line* fat = RenderLine(text.font, pixels, outline, line, true)) {
           const Vec2 inner = glyphs ? glyphs->size : fat->size;
-          quad(fat->texture.get(), {x - (fat->size.x - inner.x) * 0.5f / s, y + (fat->size.y - inner.y) * 0.5f / s},
-               fat->size, ring);
+          quad(fat->texture.get(),
+               {x - (fat->size.x - inner.x) * 0.5f / s, y + (fat->size.y - inner.y) * 0.5f / s}, fat->size,
+               ring);
         }
       }
       if (glyphs) quad(glyphs->texture.get(), {x, y}, glyphs->size, fill);
@@ -574,7 +601,9 @@ void UiSystem::DrawText(Text& text, const UiWalk& walk, Canvas& canvas, DrawCont
     if (text.caret_ && i + 1 == count) {
       Color caret = text.color;
       caret.a *= walk.alpha;
-      const float at = text.alpha_scale_ < 1 ? (column == 0 ? r.x : column == 1 ? r.x + r.w * 0.5f : r.x + r.w)
+      const float at = text.alpha_scale_ < 1 ? (column == 0   ? r.x
+                                                : column == 1 ? r.x + r.w * 0.5f
+                                                              : r.x + r.w)
                                              : x + line_width;
       quad(nullptr, {at, y}, {std::max(2.0f, std::round(s * 2)), line_height}, caret);
     }

@@ -9,11 +9,11 @@ namespace engine {
 
 /// The state of one element while walking down its canvas's tree.
 struct UiWalk {
-  Rect rect;               ///< the element's rectangle in its own local units
-  UiPlacement place;       ///< local units to canvas units
-  float alpha = 1;         ///< product of the groups above and at it
+  Rect rect;          ///< the element's rectangle in its own local units
+  UiPlacement place;  ///< local units to canvas units
+  float alpha = 1;    ///< product of the groups above and at it
   bool interactable = true;
-  bool blocks = true;      ///< takes pointer hits
+  bool blocks = true;                 ///< takes pointer hits
   std::optional<Rect> clip;           ///< canvas units; this element and what is below it draw inside
   std::optional<Rect> children_clip;  ///< the clip its children get (a scroll list adds its own rectangle)
 };

@@ -1,6 +1,7 @@
 // Draws the UI demo screen through SDL's software renderer into PNG files, for looking at the toolkit:
 //   lantern_ui_demo CONTENT_DIR OUT_PREFIX
-// writes OUT_PREFIX-16x9.png, -21x9.png and -4x3.png. A test helper only; the game's renderer is the platform's.
+// writes OUT_PREFIX-16x9.png, -21x9.png and -4x3.png. A test helper only; the game's renderer is the
+// platform's.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -66,11 +67,12 @@ class SoftRenderer : public engine::Renderer {
     SDL_SetRenderDrawColor(renderer_, c.R8(), c.G8(), c.B8(), 255);
     SDL_RenderClear(renderer_);
   }
-  void Draw(const engine::Texture* texture, std::span<const engine::Vertex> vertices, std::span<const int> indices,
-            engine::Blend) override {
+  void Draw(const engine::Texture* texture, std::span<const engine::Vertex> vertices,
+            std::span<const int> indices, engine::Blend) override {
     std::vector<SDL_Vertex> out;
     for (const auto& v : vertices)
-      out.push_back({{v.position.x, v.position.y}, {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
+      out.push_back({{v.position.x, v.position.y},
+                     {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
                      {v.uv.x, v.uv.y}});
     SDL_Texture* t = texture ? static_cast<const SoftTexture*>(texture)->get() : nullptr;
     SDL_RenderGeometry(renderer_, t, out.data(), static_cast<int>(out.size()), indices.data(),
@@ -115,8 +117,8 @@ class SoftText : public engine::TextRasterizer {
     if (TTF_Font* f = Open(font, size, 0)) TTF_SizeUTF8(f, text.c_str(), &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
   }
-  std::vector<std::uint8_t> Render(const std::string& font, int size, int outline, const std::string& text, int& w,
-                                   int& h) override {
+  std::vector<std::uint8_t> Render(const std::string& font, int size, int outline, const std::string& text,
+                                   int& w, int& h) override {
     w = h = 0;
     TTF_Font* f = Open(font, size, outline);
     if (!f) return {};
@@ -143,8 +145,9 @@ class SoftText : public engine::TextRasterizer {
   TTF_Font* Open(const std::string& font, int size, int outline) {
     auto key = std::make_tuple(font, size, outline);
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    const std::string path = font == "heading" ? "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf"
-                                               : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+    const std::string path = font == "heading"
+                                 ? "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf"
+                                 : "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     TTF_Font* f = TTF_OpenFont(path.c_str(), size);
     if (f && outline > 0) TTF_SetFontOutline(f, outline);
     fonts_[key] = f;
@@ -179,7 +182,8 @@ int main(int argc, char** argv) {
     services.renderer = &renderer;
     services.text = &text;
     engine::World world(registry, content, services);
-    content.AddScene("demo", demo.string(), content.LoadLua(std::filesystem::relative(demo, content_dir).string()));
+    content.AddScene("demo", demo.string(),
+                     content.LoadLua(std::filesystem::relative(demo, content_dir).string()));
     world.LoadScene("demo");
     world.Frame();
     // Hold the shop button down, and type into the code field.
@@ -199,7 +203,8 @@ int main(int argc, char** argv) {
     world.Draw();
     const std::string out = std::string(argv[2]) + "-" + size.name + ".png";
     if (!renderer.Save(out)) ++failures;
-    std::printf("%s: %zu texts, %d errors\n", out.c_str(), world.ui().VisibleTexts().size(), world.error_count());
+    std::printf("%s: %zu texts, %d errors\n", out.c_str(), world.ui().VisibleTexts().size(),
+                world.error_count());
     failures += world.error_count();
   }
   return failures == 0 ? 0 : 1;

@@ -28,14 +28,17 @@ class FakeRenderer : public Renderer {
     std::optional<Rect> clip;
   };
 
-  std::unique_ptr<Texture> LoadTexture(const std::string&) override { return std::make_unique<FakeTexture>(64, 64); }
+  std::unique_ptr<Texture> LoadTexture(const std::string&) override {
+    return std::make_unique<FakeTexture>(64, 64);
+  }
   std::unique_ptr<Texture> CreateTexture(int width, int height, const std::uint8_t*) override {
     ++created;
     return std::make_unique<FakeTexture>(width, height);
   }
   Vec2 OutputSize() const override { return output; }
   void Clear(Color) override { calls.clear(); }
-  void Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices, Blend) override {
+  void Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
+            Blend) override {
     calls.push_back({texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip});
   }
   void SetClip(std::optional<Rect> rect) override { clip = rect; }
@@ -57,11 +60,12 @@ class FakeRasterizer : public TextRasterizer {
   Vec2 Measure(const std::string&, int size, const std::string& text) override {
     float width = 0;
     std::size_t at = 0;
-    while (at < text.size()) width += utf8::IsWide(utf8::Next(text, at)) ? static_cast<float>(size) : size * 0.5f;
+    while (at < text.size())
+      width += utf8::IsWide(utf8::Next(text, at)) ? static_cast<float>(size) : size * 0.5f;
     return {width, static_cast<float>(size)};
   }
-  std::vector<std::uint8_t> Render(const std::string& font, int size, int outline, const std::string& text, int& width,
-                                   int& height) override {
+  std::vector<std::uint8_t> Render(const std::string& font, int size, int outline, const std::string& text,
+                                   int& width, int& height) override {
     rendered.push_back({text, size, outline});
     const Vec2 m = Measure(font, size, text);
     width = static_cast<int>(m.x) + 2 * outline;

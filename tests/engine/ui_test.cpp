@@ -1,8 +1,7 @@
 #include "engine/ui.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -54,9 +53,15 @@ struct OtherPanel : Component {
 struct Stick : Component, DragReceiver {
   std::vector<std::string> log;
   std::vector<int> keys;
-  void DragBegin(const PointerEvent& e) override { log.push_back(fmt::format("begin {} {}", e.press_position.x, e.press_position.y)); }
-  void Drag(const PointerEvent& e) override { log.push_back(fmt::format("drag {} {}", e.position.x, e.position.y)); }
-  void DragEnd(const PointerEvent& e) override { log.push_back(fmt::format("end {} {}", e.position.x, e.position.y)); }
+  void DragBegin(const PointerEvent& e) override {
+    log.push_back(fmt::format("begin {} {}", e.press_position.x, e.press_position.y));
+  }
+  void Drag(const PointerEvent& e) override {
+    log.push_back(fmt::format("drag {} {}", e.position.x, e.position.y));
+  }
+  void DragEnd(const PointerEvent& e) override {
+    log.push_back(fmt::format("end {} {}", e.position.x, e.position.y));
+  }
   void GuiEvent(const UiEvent& e) override {
     if (e.is_key) keys.push_back(e.key);
   }
@@ -65,7 +70,8 @@ struct Stick : Component, DragReceiver {
 
 class UiTest : public ::testing::Test {
  protected:
-  UiTest() : content(registry), world(registry, content, Services{.renderer = &renderer, .text = &rasterizer}) {
+  UiTest()
+      : content(registry), world(registry, content, Services{.renderer = &renderer, .text = &rasterizer}) {
     RegisterEngine(registry);
     registry.Register<Panel>("Panel");
     registry.Register<OtherPanel>("OtherPanel");
@@ -83,7 +89,8 @@ class UiTest : public ::testing::Test {
     return o;
   }
   /// A 200x80 button centred at a canvas point, with an image and a label, calling Panel.Hit on click.
-  Button* MakeButton(const std::string& name, Vec2 center, const std::string& label = "", Object* parent = nullptr) {
+  Button* MakeButton(const std::string& name, Vec2 center, const std::string& label = "",
+                     Object* parent = nullptr) {
     Object* o = Element(parent ? parent : root, name, {0, 0}, center, {200, 80});
     o->Add<Image>();
     auto* button = o->Add<Button>();
@@ -209,8 +216,8 @@ TEST_F(UiTest, FillGeometryCoversItsShareFromItsOrigin) {
     int origin;
     bool clockwise;
     float amount;
-    float share;   // of the rectangle's area
-    Rect within;   // every vertex lies in here
+    float share;  // of the rectangle's area
+    Rect within;  // every vertex lies in here
   };
   const Rect all{0, 0, 100, 100};
   const Case cases[] = {
@@ -232,8 +239,8 @@ TEST_F(UiTest, FillGeometryCoversItsShareFromItsOrigin) {
       {FillMethod::Vertical, 1, true, 1, 1, all},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(fmt::format("method {} origin {} clockwise {} amount {}", static_cast<int>(c.method), c.origin,
-                             c.clockwise, c.amount));
+    SCOPED_TRACE(fmt::format("method {} origin {} clockwise {} amount {}", static_cast<int>(c.method),
+                             c.origin, c.clockwise, c.amount));
     image->fill_method = static_cast<int>(c.method);
     image->fill_origin = c.origin;
     image->fill_clockwise = c.clockwise;
@@ -294,17 +301,17 @@ TEST(WrapText, BreaksChineseAnywhereButBeforeClosingOrAfterOpeningPunctuationAnd
   };
   const Case cases[] = {
       {"今天天气很好，我们去看灯会。", 10, {"今天天气很", "好，我们去", "看灯会。"}},
-      {"一二三四五，六", 10, {"一二三四", "五，六"}},           // the comma never starts a line
+      {"一二三四五，六", 10, {"一二三四", "五，六"}},  // the comma never starts a line
       {"一二三四五！？", 10, {"一二三四", "五！？"}},
-      {"一二三「灯」", 8, {"一二三", "「灯」"}},               // the opening mark never ends one
+      {"一二三「灯」", 8, {"一二三", "「灯」"}},  // the opening mark never ends one
       {"the quick brown fox", 10, {"the quick", "brown fox"}},
-      {"the quick  brown", 9, {"the quick", "brown"}},         // spaces at a break vanish
+      {"the quick  brown", 9, {"the quick", "brown"}},  // spaces at a break vanish
       {"按下Space开始", 8, {"按下", "Space开", "始"}},
-      {"点击Start！", 7, {"点击", "Start！"}},                // a closing mark stays with a Latin word
-      {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},           // a word too long alone breaks anywhere
+      {"点击Start！", 7, {"点击", "Start！"}},        // a closing mark stays with a Latin word
+      {"abcdefghijkl", 5, {"abcde", "fghij", "kl"}},  // a word too long alone breaks anywhere
       {"第一行\n第二行", 20, {"第一行", "第二行"}},
       {"", 10, {""}},
-      {"很长很长", 1, {"很", "长", "很", "长"}},               // narrower than a character: one a line
+      {"很长很长", 1, {"很", "长", "很", "长"}},  // narrower than a character: one a line
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -329,7 +336,8 @@ TEST_F(UiTest, TextsRenderAtTheOutputsPixelSizeAndReuseCachedLines) {
   const auto& glyphs = renderer.calls[1].vertices;
   EXPECT_FLOAT_EQ(glyphs[1].position.x - glyphs[0].position.x, 4 * 42);
   EXPECT_FLOAT_EQ(glyphs[2].position.y - glyphs[1].position.y, 42);
-  const float outline_width = renderer.calls[0].vertices[1].position.x - renderer.calls[0].vertices[0].position.x;
+  const float outline_width =
+      renderer.calls[0].vertices[1].position.x - renderer.calls[0].vertices[0].position.x;
   EXPECT_FLOAT_EQ(outline_width, 4 * 42 + 6);
   // Centred (align 4) on the canvas centre, on whole pixels.
   EXPECT_FLOAT_EQ(glyphs[0].position.x, 1200 - 84);
@@ -351,15 +359,15 @@ TEST_F(UiTest, AlignmentPlacesWrappedLinesInTheirRectangle) {
   Object* o = Element(root, "Note", {0, 0}, {100, 100}, {100, 100});
   auto* text = o->Add<Text>();
   text->text = "一二三四五六七";  // 28 units a character here: three fit a line
-  text->align = 8;               // bottom right
+  text->align = 8;                // bottom right
   world.Frame();
   world.Draw();
   EXPECT_EQ(text->lines(), (std::vector<std::string>{"一二三", "四五六", "七"}));
   ASSERT_EQ(renderer.calls.size(), 3u);
   const auto& last = renderer.calls[2].vertices;
-  EXPECT_FLOAT_EQ(last[1].position.x, 150);  // right edge of the rectangle
+  EXPECT_FLOAT_EQ(last[1].position.x, 150);       // right edge of the rectangle
   EXPECT_FLOAT_EQ(last[2].position.y, 720 - 50);  // bottom edge
-  text->align = 0;  // top left
+  text->align = 0;                                // top left
   world.Draw();
   EXPECT_FLOAT_EQ(renderer.calls[0].vertices[0].position.x, 50);
   EXPECT_FLOAT_EQ(renderer.calls[0].vertices[0].position.y, 720 - 150);
@@ -463,7 +471,8 @@ TEST_F(UiTest, ACoveredButtonIsNotHitAndACanvasGroupAtAlphaZeroStillBlocks) {
   world.Frame();
   EXPECT_EQ(Hits(), 1);
   world.Draw();
-  for (const auto& call : renderer.calls) EXPECT_NE(call.vertices[0].color.r, 0.0f) << "the faded overlay drew";
+  for (const auto& call : renderer.calls)
+    EXPECT_NE(call.vertices[0].color.r, 0.0f) << "the faded overlay drew";
   group->blocks_input = false;
   EXPECT_FALSE(world.ui().FindButton("开始")->covered());
   Tap({400, 300});
@@ -516,10 +525,10 @@ TEST_F(UiTest, HandlerArgumentsAreConvertedToTheHandlersType) {
     std::string logged;
   };
   const Case cases[] = {
-      {"Open", true, "open"},         {"Open", false, "close"},      {"Open", 1, "open"},
-      {"Open", 0, "close"},           {"Open", "false", "close"},    {"Open", nullptr, "close"},
-      {"Panel.Open", true, "open"},   {"Pick", 2.0f, "pick 2"},      {"Pick", "7", "pick 7"},
-      {"Say", 3, "say 3"},            {"Say", "灯", "say 灯"},       {"Volume", "0.5", "volume 0.500000"},
+      {"Open", true, "open"},       {"Open", false, "close"},   {"Open", 1, "open"},
+      {"Open", 0, "close"},         {"Open", "false", "close"}, {"Open", nullptr, "close"},
+      {"Panel.Open", true, "open"}, {"Pick", 2.0f, "pick 2"},   {"Pick", "7", "pick 7"},
+      {"Say", 3, "say 3"},          {"Say", "灯", "say 灯"},    {"Volume", "0.5", "volume 0.500000"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler + " " + c.argument.dump());
@@ -551,7 +560,8 @@ TEST_F(UiTest, ContentWithAnUnknownHandlerFailsWhenTheSceneLoads) {
     return Data::parse(R"({"name": "Canvas", "components": [{"class": "Canvas"}], "children": [
       {"name": "Lobby", "components": [{"class": "Panel"}]},
       {"name": "Ok", "components": [{"class": "UiRect"}, {"class": "Button",
-        "on_click": [{"target": "/Canvas/Lobby", "handler": ")" + handler + R"(", "argument": true}]}]}]})");
+        "on_click": [{"target": "/Canvas/Lobby", "handler": ")" +
+                       handler + R"(", "argument": true}]}]}]})");
   };
   content.AddScene("good", "scenes/good.lua", Data::array({node("Panel.Open")}));
   content.AddScene("bad", "scenes/bad.lua", Data::array({node("Panel.Shut")}));
@@ -692,7 +702,8 @@ TEST_F(UiTest, DragsGoToTheReceiverUnderThePointerAndCancelTheClick) {
   world.Frame();
   Up(1, {300, 240});
   world.Frame();
-  EXPECT_EQ(stick->log, (std::vector<std::string>{"begin 200 200", "drag 260 230", "drag 300 240", "end 300 240"}));
+  EXPECT_EQ(stick->log,
+            (std::vector<std::string>{"begin 200 200", "drag 260 230", "drag 300 240", "end 300 240"}));
   EXPECT_EQ(Hits(), 0);
 }
 
@@ -711,7 +722,10 @@ TEST_F(UiTest, ScrollListsClipScrollByDragAndWheelAndGlide) {
   }
   scroll->content = Ref<UiRect>(rows->Get<UiRect>());
   world.Frame();
-  auto top = [&] { const Rect r = rows->Get<UiRect>()->CanvasRect(); return r.y + r.h; };
+  auto top = [&] {
+    const Rect r = rows->Get<UiRect>()->CanvasRect();
+    return r.y + r.h;
+  };
   EXPECT_FLOAT_EQ(top(), 460);  // 500 units of rows in a 200 unit view, at the top
   // Rows below the view are clipped: not hit, not found, drawn inside the clip.
   EXPECT_FALSE(world.ui().FindButton("第6行"));
@@ -762,7 +776,6 @@ TEST_F(UiTest, CanvasesDrawBySortingOrderAndGroupsMultiplyAlpha) {
   // and it takes the pointer first
   EXPECT_EQ(world.ui().Raycast(Screen({640, 360})), top_image);
 }
-
 
 TEST_F(UiTest, ScreensAuthoredWithTheLuaHelpersWork) {
   const auto dir = std::filesystem::temp_directory_path() / ("lantern-ui-" + std::to_string(::getpid()));
