@@ -513,8 +513,8 @@ void UiSystem::Added(Component& component) {
         continue;
       }
       const ClassInfo* info = target->info() ? target->info() : world_.registry().InfoOf(*target);
-      std::string method =
-          call.handler.substr(call.handler.rfind('.') == std::string::npos ? 0 : call.handler.rfind('.') + 1);
+      const auto dot = call.handler.rfind('.');
+      const std::string method = dot == std::string::npos ? call.handler : call.handler.substr(dot + 1);
       world_.registry().NoteHandlerUsed(info->name + "." + method);
     }
   };

@@ -110,8 +110,8 @@ class CanvasGroup : public Component {
  public:
   float alpha = 1;           ///< 0 to 1
   bool interactable = true;  ///< controls below it take no presses when false
-  bool blocks_input =
-      true;  ///< its elements take pointer hits (even at alpha 0); false lets pointers through
+  /// Its elements take pointer hits (even at alpha 0); false lets pointers through.
+  bool blocks_input = true;
 
   static void Describe(Schema<CanvasGroup>& schema);
 };
@@ -139,8 +139,8 @@ class Image : public Component {
   Color color{};
   int fill_method = 0;    ///< FillMethod
   float fill_amount = 1;  ///< 0 to 1 (clamped)
-  int fill_origin =
-      0;  ///< linear: 0 from the left or bottom, 1 from the right or top; radial starts at the top
+  /// Linear fills: 0 from the left or bottom, 1 from the right or top. Radial fills start at the top.
+  int fill_origin = 0;
   bool fill_clockwise = true;  ///< radial fill direction
   bool sliced = false;         ///< nine-slice with `border`
   Border border;               ///< picture pixels kept unstretched at each edge when sliced
@@ -159,8 +159,8 @@ class Text : public Component {
   std::string font = "body";  ///< "body" or "heading"
   int size = 28;              ///< canvas units
   Color color{};
-  int align =
-      4;  ///< 0 to 8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right
+  /// 0 to 8: top left, top, top right, left, centre, right, bottom left, bottom, bottom right.
+  int align = 4;
   bool wrap = true;
   float outline = 0;  ///< outline width in canvas units, drawn in outline_color
   Color outline_color{0.106f, 0.071f, 0.149f, 1};
@@ -216,8 +216,8 @@ class Slider : public Component {
   float max = 1;
   Ref<UiRect> fill;    ///< stretched from min to the value; unset: the child named "Fill"
   Ref<UiRect> handle;  ///< placed at the value; unset: the child named "Handle"
-  std::vector<UiCall>
-      on_change;  ///< when the player changes the value; a number handler without argument gets it
+  /// Runs when the player changes the value; a number handler without an argument gets the value.
+  std::vector<UiCall> on_change;
   bool interactable = true;
 
   static void Describe(Schema<Slider>& schema);
@@ -225,9 +225,6 @@ class Slider : public Component {
   float Clamped() const;
   /// Sets the value (clamped); runs on_change when it changed and `notify` is set.
   void SetValue(float new_value, bool notify);
-
- private:
-  friend class UiSystem;
 };
 
 /// A line of text typed by the player: focused by a tap, typed through the frame's text input.
