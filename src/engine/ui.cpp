@@ -157,11 +157,59 @@ Rect Intersect(Rect a, Rect b) {
   return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
+UiParts PartsOf(const Object& object) {
+  UiParts parts;
+  for (const auto& owned : object.components()) {
+    Component* c = owned.get();
+    if (!c->Alive()) continue;
+    const bool on = c->enabled();
+    // The toolkit's own classes by their exact type; anything derived from them by a cast.
+    const std::type_info& type = typeid(*c);
+    if (type == typeid(UiRect))
+      parts.rect = static_cast<UiRect*>(c);
+    else if (type == typeid(Image))
+      parts.image = on ? static_cast<Image*>(c) : parts.image;
+    else if (type == typeid(Text))
+      parts.text = on ? static_cast<Text*>(c) : parts.text;
+    else if (type == typeid(Button))
+      parts.button = on ? static_cast<Button*>(c) : parts.button;
+    else if (type == typeid(Canvas))
+      parts.canvas = static_cast<Canvas*>(c);
+    else if (type == typeid(CanvasGroup))
+      parts.group = on ? static_cast<CanvasGroup*>(c) : parts.group;
+    else if (type == typeid(Slider))
+      parts.slider = on ? static_cast<Slider*>(c) : parts.slider;
+    else if (type == typeid(InputField))
+      parts.field = on ? static_cast<InputField*>(c) : parts.field;
+    else if (type == typeid(ScrollList))
+      parts.scroll = on ? static_cast<ScrollList*>(c) : parts.scroll;
+    else if (type == typeid(GridLayout))
+      parts.grid = on ? static_cast<GridLayout*>(c) : parts.grid;
+    else if (c->info() && !c->info()->bases.empty()) {
+      if (auto* r = dynamic_cast<UiRect*>(c)) parts.rect = r;
+      if (auto* x = dynamic_cast<Image*>(c); x && on) parts.image = x;
+      if (auto* x = dynamic_cast<Text*>(c); x && on) parts.text = x;
+      if (auto* x = dynamic_cast<Button*>(c); x && on) parts.button = x;
+      if (auto* x = dynamic_cast<Canvas*>(c)) parts.canvas = x;
+      if (auto* x = dynamic_cast<Slider*>(c); x && on) parts.slider = x;
+      if (auto* x = dynamic_cast<InputField*>(c); x && on) parts.field = x;
+      if (auto* x = dynamic_cast<ScrollList*>(c); x && on) parts.scroll = x;
+    }
+  }
+  return parts;
+}
+
+bool UiParts::TakesHits() const {
+  // A raycast image or text, or a control without a picture of its own.
+  return (image && image->raycast) || (text && text->raycast) || button || slider || field || scroll;
+}
+
 UiWalk CanvasWalk(const Canvas& canvas, Vec2 output) {
   UiWalk walk;
+  walk.parts = PartsOf(canvas.object());
   const Vec2 size = canvas.CanvasSize(output);
   walk.rect = {0, 0, size.x, size.y};
-  if (auto* group = EnabledGet<CanvasGroup>(canvas.object())) {
+  if (auto* group = walk.parts.group) {
     walk.alpha = Clamp01(group->alpha);
     walk.interactable = group->interactable;
     walk.blocks = group->blocks_input;
@@ -176,8 +224,9 @@ UiWalk ChildWalk(const UiWalk& parent, const Object& child) {
   walk.interactable = parent.interactable;
   walk.blocks = parent.blocks;
   walk.clip = parent.children_clip;
+  walk.parts = PartsOf(child);
   Vec2 about{parent.rect.x + parent.rect.w * 0.5f, parent.rect.y + parent.rect.h * 0.5f};
-  if (auto* r = child.Get<UiRect>()) {
+  if (auto* r = walk.parts.rect) {
     const Rect& p = parent.rect;
     const float ax0 = p.x + p.w * r->anchor_min.x, ax1 = p.x + p.w * r->anchor_max.x;
     const float ay0 = p.y + p.h * r->anchor_min.y, ay1 = p.y + p.h * r->anchor_max.y;
@@ -189,13 +238,13 @@ UiWalk ChildWalk(const UiWalk& parent, const Object& child) {
   }
   const Vec3& s = child.transform.scale;
   if (s.x != 1.0f || s.y != 1.0f) walk.place = walk.place.ScaledAbout(about, {s.x, s.y});
-  if (auto* group = EnabledGet<CanvasGroup>(child)) {
+  if (auto* group = walk.parts.group) {
     walk.alpha *= Clamp01(group->alpha);
     walk.interactable = walk.interactable && group->interactable;
     walk.blocks = walk.blocks && group->blocks_input;
   }
   walk.children_clip = walk.clip;
-  if (EnabledGet<ScrollList>(child)) {
+  if (walk.parts.scroll) {
     const Rect own = walk.place.Apply(walk.rect);
     walk.children_clip = walk.clip ? Intersect(*walk.clip, own) : own;
   }
@@ -588,22 +637,15 @@ void UiSystem::PlaySound(const std::string& name) {
 
 namespace {
 
-/// Elements that take pointer hits: a raycast image or text, or a control without a picture of its own.
-bool TakesHits(const Object& object) {
-  if (auto* image = EnabledGet<Image>(object); image && image->raycast) return true;
-  if (auto* text = EnabledGet<Text>(object); text && text->raycast) return true;
-  return EnabledGet<Button>(object) || EnabledGet<Slider>(object) || EnabledGet<InputField>(object) ||
-         EnabledGet<ScrollList>(object);
-}
-
 /// Visits a canvas's tree in drawing order; `visit` returns false to skip an element's children.
 void VisitTree(Object& object, const UiWalk& walk, const std::function<bool(Object&, const UiWalk&)>& visit) {
   if (!visit(object, walk)) return;
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     Object* child = object.Child(i);
     if (!child || !child->ActiveSelf() || !child->Alive() || child->PendingDestroy()) continue;
-    if (child->Get<Canvas>()) continue;  // a nested canvas draws itself
-    VisitTree(*child, ChildWalk(walk, *child), visit);
+    const UiWalk below = ChildWalk(walk, *child);
+    if (below.parts.canvas) continue;  // a nested canvas draws itself
+    VisitTree(*child, below, visit);
   }
 }
 
@@ -619,7 +661,8 @@ Object* UiSystem::Raycast(Vec2 screen_point) const {
     VisitTree(canvas.object(), CanvasWalk(canvas, output), [&](Object& object, const UiWalk& walk) {
       if (!walk.blocks) return true;
       if (walk.clip && !walk.clip->Contains(point)) return true;
-      if (&object != &canvas.object() && TakesHits(object) && walk.place.Apply(walk.rect).Contains(point))
+      if (&object != &canvas.object() && walk.parts.TakesHits() &&
+          walk.place.Apply(walk.rect).Contains(point))
         hit = &object;
       return true;
     });
@@ -667,7 +710,7 @@ std::optional<UiSystem::ButtonSpot> UiSystem::FindButton(const std::string& labe
     std::vector<ButtonSpot> found;
     VisitTree(canvas->object(), CanvasWalk(*canvas, output), [&](Object& object, const UiWalk& walk) {
       if (walk.alpha <= 0) return false;
-      auto* button = EnabledGet<Button>(object);
+      auto* button = walk.parts.button;
       if (!button || !button->Interactable() || !walk.interactable) return true;
       if (object.name != label && !TextOfButtonIs(object, label)) return true;
       const Rect r = walk.place.Apply(walk.rect);
@@ -695,9 +738,9 @@ std::vector<std::string> UiSystem::VisibleTexts() const {
   const Vec2 output = ScreenSize();
   std::vector<std::string> out;
   for (Canvas* canvas : SortedCanvases()) {
-    VisitTree(canvas->object(), CanvasWalk(*canvas, output), [&](Object& object, const UiWalk& walk) {
+    VisitTree(canvas->object(), CanvasWalk(*canvas, output), [&](Object&, const UiWalk& walk) {
       if (walk.alpha <= 0) return false;
-      auto* text = EnabledGet<Text>(object);
+      auto* text = walk.parts.text;
       if (!text || text->text.empty() || text->color.a * walk.alpha <= 0) return true;
       const Rect r = walk.place.Apply(walk.rect);
       if (walk.clip && Intersect(*walk.clip, r).w <= 0 && r.w > 0) return true;
@@ -714,57 +757,64 @@ void UiSystem::Layout() {
   for (Canvas* canvas : SortedCanvases()) LayoutCanvas(*canvas);
 }
 
-void UiSystem::LayoutCanvas(Canvas& canvas_ref) {
-  Canvas* canvas = &canvas_ref;
-  {  // the sliders, fields and grids, then the lists that the grids fill
-    std::vector<GridLayout*> grids;
-    VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
-      if (auto* grid = EnabledGet<GridLayout>(object)) grids.push_back(grid);
-      if (auto* slider = EnabledGet<Slider>(object)) {
-        // Unset parts default to the children named "Fill" and "Handle".
-        if (!slider->fill)
-          if (Object* child = object.Find("Fill")) slider->fill = Ref<UiRect>(child->Get<UiRect>());
-        if (!slider->handle)
-          if (Object* child = object.Find("Handle")) slider->handle = Ref<UiRect>(child->Get<UiRect>());
-        slider->value = slider->Clamped();
-        const float span = slider->max - slider->min;
-        const float t = span != 0 ? Clamp01((slider->value - slider->min) / span) : 0.0f;
-        if (UiRect* fill = slider->fill.TryGet()) {
-          fill->anchor_min.x = 0;
-          fill->anchor_max.x = t;
-        }
-        if (UiRect* handle = slider->handle.TryGet()) handle->anchor_min.x = handle->anchor_max.x = t;
+namespace {
+
+/// A slider writes its fill's and handle's anchors from its value.
+void RefreshSlider(Slider& slider) {
+  // Unset parts default to the children named "Fill" and "Handle".
+  if (!slider.fill)
+    if (Object* child = slider.object().Find("Fill")) slider.fill = Ref<UiRect>(child->Get<UiRect>());
+  if (!slider.handle)
+    if (Object* child = slider.object().Find("Handle")) slider.handle = Ref<UiRect>(child->Get<UiRect>());
+  slider.value = slider.Clamped();
+  const float span = slider.max - slider.min;
+  const float t = span != 0 ? Clamp01((slider.value - slider.min) / span) : 0.0f;
+  if (UiRect* fill = slider.fill.TryGet()) {
+    fill->anchor_min.x = 0;
+    fill->anchor_max.x = t;
+  }
+  if (UiRect* handle = slider.handle.TryGet()) handle->anchor_min.x = handle->anchor_max.x = t;
+}
+
+}  // namespace
+
+void InputField::Refresh() {
+  if (!label)  // unset: the first text below the field
+    for (const auto& child : object().children())
+      if (auto* found = child->GetInChildren<Text>(true)) {
+        label = Ref<Text>(found);
+        break;
       }
-      if (auto* field = EnabledGet<InputField>(object)) {
-        if (!field->label)  // unset: the first text below the field
-          for (const auto& child : object.children())
-            if (auto* text = child->GetInChildren<Text>(true)) {
-              field->label = Ref<Text>(text);
-              break;
-            }
-        if (Text* label = field->label.TryGet()) {
-          const bool empty = field->text.empty();
-          label->text = empty ? field->placeholder : field->text;
-          label->alpha_scale_ = empty ? 0.5f : 1.0f;
-          label->caret_ = field->focused_ && std::fmod(field->blink_, 1.0f) < 0.5f;
+  if (Text* shown = label.TryGet()) {
+    const bool empty = text.empty();
+    shown->text = empty ? placeholder : text;
+    shown->alpha_scale_ = empty ? 0.5f : 1.0f;
+    shown->caret_ = focused_ && std::fmod(blink_, 1.0f) < 0.5f;
+  }
+}
+
+void UiSystem::LayoutCanvas(Canvas& canvas) {
+  // Sliders and fields at once; then the grids, inner ones first so that a fitted grid is sized before the
+  // grid around it places it; then the lists, which the grids may have filled.
+  std::vector<GridLayout*> grids;
+  std::vector<ScrollList*> lists;
+  VisitTree(canvas.object(), CanvasWalk(canvas, ScreenSize()), [&](Object&, const UiWalk& walk) {
+    const UiParts& parts = walk.parts;
+    if (parts.grid) grids.push_back(parts.grid);
+    if (parts.slider) RefreshSlider(*parts.slider);
+    if (parts.field) parts.field->Refresh();
+    if (parts.scroll) lists.push_back(parts.scroll);
+    return true;
+  });
+  for (auto it = grids.rbegin(); it != grids.rend(); ++it) (*it)->Arrange();
+  for (ScrollList* scroll : lists) {
+    if (!scroll->content)  // unset: the first child with a rectangle
+      for (const auto& child : scroll->object().children())
+        if (auto* rect = child->Get<UiRect>()) {
+          scroll->content = Ref<UiRect>(rect);
+          break;
         }
-      }
-      return true;
-    });
-    // Inner grids first, so that a fitted grid is sized before the grid around it places it.
-    for (auto it = grids.rbegin(); it != grids.rend(); ++it) (*it)->Arrange();
-    VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
-      auto* scroll = EnabledGet<ScrollList>(object);
-      if (!scroll) return true;
-      if (!scroll->content)  // unset: the first child with a rectangle
-        for (const auto& child : object.children())
-          if (auto* rect = child->Get<UiRect>()) {
-            scroll->content = Ref<UiRect>(rect);
-            break;
-          }
-      if (!scroll->dragging_) scroll->Clamp();
-      return true;
-    });
+    if (!scroll->dragging_) scroll->Clamp();
   }
 }
 
@@ -778,6 +828,7 @@ void UiSystem::HandleInput() {
       it = pointers_.erase(it);
       if (Button* button = RefCast<Button>(state.press).TryGet()) {
         button->holders_ = std::max(0, button->holders_ - 1);
+        StartLook(button);
         Call(button, button->on_release, "on_release");
       }
     } else {
@@ -827,15 +878,27 @@ void UiSystem::HandleInput() {
   // Hover, for the mouse.
   Button* hover = nullptr;
   if (input.HasMouse()) hover = dynamic_cast<Button*>(PressTargetOf(Raycast(input.MousePosition())));
-  if (Button* old = hovered_.TryGet(); old && old != hover) old->hovered_ = false;
-  if (hover) hover->hovered_ = true;
+  if (Button* old = hovered_.TryGet(); old && old != hover) {
+    old->hovered_ = false;
+    StartLook(old);
+  }
+  if (hover && !hover->hovered_) {
+    hover->hovered_ = true;
+    StartLook(hover);
+  }
   hovered_ = Ref<Button>(hover);
 
   SendKeys();
   EditFocused();
   Wheel();
   Animate();
-  Layout();  // what the input changed shows in this frame's layout
+  // What the input changed shows in this frame's layout.
+  for (auto& [id, state] : pointers_)
+    if (auto* slider = dynamic_cast<Slider*>(state.press.TryGet())) RefreshSlider(*slider);
+  for (auto& ref : refresh_)
+    if (InputField* field = ref.TryGet()) field->Refresh();
+  refresh_.clear();
+  if (InputField* field = focused_.TryGet()) field->Refresh();
 }
 
 void UiSystem::Press(int pointer, Vec2 screen) {
@@ -852,6 +915,7 @@ void UiSystem::Press(int pointer, Vec2 screen) {
   if (InputField* field = focused_.TryGet(); field && target != field) Focus(nullptr);
   if (auto* button = dynamic_cast<Button*>(target)) {
     ++button->holders_;
+    StartLook(button);
     PlayUiSound(world_, button->sound);
     Call(button, button->on_press, "on_press");
   } else if (auto* slider = dynamic_cast<Slider*>(target)) {
@@ -926,7 +990,13 @@ void UiSystem::Release(int pointer, PointerState& state, Vec2 screen) {
     }
     if (auto* scroll = drag->Get<ScrollList>()) {
       scroll->dragging_ = false;
-      if (!scroll->inertia) scroll->velocity_ = {0, 0};
+      if (scroll->inertia) {
+        if (std::none_of(gliding_.begin(), gliding_.end(),
+                         [&](const Ref<ScrollList>& r) { return r == scroll; }))
+          gliding_.emplace_back(scroll);
+      } else {
+        scroll->velocity_ = {0, 0};
+      }
     }
     std::vector<Ref<Component>> targets;
     for (const auto& c : drag->components())
@@ -941,6 +1011,7 @@ void UiSystem::Release(int pointer, PointerState& state, Vec2 screen) {
   if (auto* button = dynamic_cast<Button*>(target)) {
     if (!state.release_next_frame) {
       button->holders_ = std::max(0, button->holders_ - 1);
+      StartLook(button);
       Call(button, button->on_release, "on_release");
     }
     Ref<Button> alive(button);
@@ -951,7 +1022,10 @@ void UiSystem::Release(int pointer, PointerState& state, Vec2 screen) {
 }
 
 void UiSystem::Focus(InputField* field) {
-  if (InputField* old = focused_.TryGet(); old && old != field) old->focused_ = false;
+  if (InputField* old = focused_.TryGet(); old && old != field) {
+    old->focused_ = false;
+    refresh_.emplace_back(old);
+  }
   focused_ = Ref<InputField>(field);
   if (field) {
     field->focused_ = true;
@@ -1005,31 +1079,38 @@ void UiSystem::Wheel() {
   }
 }
 
+void UiSystem::StartLook(Button* button) {
+  if (std::none_of(animating_.begin(), animating_.end(), [&](const Ref<Button>& r) { return r == button; }))
+    animating_.emplace_back(button);
+}
+
 void UiSystem::Animate() {
   const float dt = world_.time().UnscaledFrameTime();
   const float step = dt / kLookSeconds;
-  for (Canvas* canvas : SortedCanvases()) {
-    VisitTree(canvas->object(), CanvasWalk(*canvas, ScreenSize()), [&](Object& object, const UiWalk&) {
-      if (auto* button = object.Get<Button>()) {
-        auto ease = [&](float& look, bool on) {
-          look = on ? std::min(1.0f, look + step) : std::max(0.0f, look - step);
-        };
-        ease(button->press_look_, button->held());
-        ease(button->hover_look_, button->hovered_);
-      }
-      // Lists glide on after a flick, slowing down.
-      auto* scroll = EnabledGet<ScrollList>(object);
-      if (!scroll || scroll->dragging_) return true;
-      if (!scroll->inertia) scroll->velocity_ = {0, 0};
-      if (std::hypot(scroll->velocity_.x, scroll->velocity_.y) < 1.0f) {
-        scroll->velocity_ = {0, 0};
-        return true;
-      }
-      scroll->ScrollBy(scroll->velocity_ * dt);
-      scroll->velocity_ *= std::pow(kDeceleration, dt);
+  // Buttons ease toward their pressed and hover looks.
+  std::erase_if(animating_, [&](const Ref<Button>& ref) {
+    Button* button = ref.TryGet();
+    if (!button) return true;
+    auto ease = [&](float& look, bool on) {
+      look = on ? std::min(1.0f, look + step) : std::max(0.0f, look - step);
+      return look == (on ? 1.0f : 0.0f);
+    };
+    const bool pressed_done = ease(button->press_look_, button->held());
+    const bool hover_done = ease(button->hover_look_, button->hovered_);
+    return pressed_done && hover_done;
+  });
+  // Lists glide on after a flick, slowing down.
+  std::erase_if(gliding_, [&](const Ref<ScrollList>& ref) {
+    ScrollList* scroll = ref.TryGet();
+    if (!scroll || scroll->dragging_ || !scroll->inertia || !scroll->ActiveAndEnabled()) return true;
+    if (std::hypot(scroll->velocity_.x, scroll->velocity_.y) < 1.0f) {
+      scroll->velocity_ = {0, 0};
       return true;
-    });
-  }
+    }
+    scroll->ScrollBy(scroll->velocity_ * dt);
+    scroll->velocity_ *= std::pow(kDeceleration, dt);
+    return false;
+  });
 }
 
 }  // namespace engine

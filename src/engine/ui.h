@@ -242,6 +242,8 @@ class InputField : public Component {
   void Type(const std::string& utf8);
   /// Removes the last character (all of its bytes).
   void Backspace();
+  /// Shows the text (or the placeholder) and the caret in the label.
+  void Refresh();
 
  private:
   friend class UiSystem;
@@ -381,6 +383,7 @@ class UiSystem : public ComponentListener {
   void EditFocused();
   void Wheel();
   void Animate();
+  void StartLook(Button* button);
   void Focus(InputField* field);
   std::vector<Canvas*> SortedCanvases() const;
   Line* RenderLine(const std::string& font, int pixels, int outline, const std::string& utf8, bool whiten);
@@ -392,6 +395,9 @@ class UiSystem : public ComponentListener {
   std::vector<Ref<Canvas>> canvases_;
   std::map<int, PointerState> pointers_;
   Ref<InputField> focused_;
+  std::vector<Ref<InputField>> refresh_;  ///< fields whose look changed in this frame's input
+  std::vector<Ref<Button>> animating_;    ///< buttons easing toward a look
+  std::vector<Ref<ScrollList>> gliding_;  ///< lists moving after a flick
   Ref<Button> hovered_;
   Vec2 screen_size_{1280, 720};
   std::function<void(const std::string&)> sound_player_;

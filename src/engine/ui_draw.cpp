@@ -422,16 +422,15 @@ void UiSystem::DrawCanvas(Canvas& canvas, DrawContext& context) {
 void UiSystem::DrawNode(Object& object, const UiWalk& walk, Canvas& canvas, DrawContext& context) {
   if (walk.alpha <= 0) return;  // a faded-out subtree draws nothing (it may still block pointers)
   UiWalk look = walk;
-  auto* button = object.Get<Button>();
-  if (button && (!button->enabled() || !button->Alive())) button = nullptr;
+  auto* button = walk.parts.button;
   if (button && button->press_look_ > 0 && button->press_scale != 1.0f) {
     const float k = 1.0f - (1.0f - button->press_scale) * button->press_look_;
     Vec2 about{walk.rect.x + walk.rect.w * 0.5f, walk.rect.y + walk.rect.h * 0.5f};
-    if (auto* rect = object.Get<UiRect>())
+    if (auto* rect = walk.parts.rect)
       about = {walk.rect.x + walk.rect.w * rect->pivot.x, walk.rect.y + walk.rect.h * rect->pivot.y};
     look.place = walk.place.ScaledAbout(about, {k, k});
   }
-  if (auto* image = object.Get<Image>(); image && image->enabled()) {
+  if (auto* image = walk.parts.image) {
     Color color = image->color;
     if (button) {
       Color tint{1, 1, 1, 1};
@@ -461,12 +460,13 @@ void UiSystem::DrawNode(Object& object, const UiWalk& walk, Canvas& canvas, Draw
       }
     }
   }
-  if (auto* text = object.Get<Text>(); text && text->enabled()) DrawText(*text, look, canvas, context);
+  if (auto* text = walk.parts.text) DrawText(*text, look, canvas, context);
   for (std::size_t i = 0; i < object.ChildCount(); ++i) {
     Object* child = object.Child(i);
     if (!child || !child->ActiveSelf() || !child->Alive() || child->PendingDestroy()) continue;
-    if (child->Get<Canvas>()) continue;
-    DrawNode(*child, ChildWalk(look, *child), canvas, context);
+    const UiWalk below = ChildWalk(look, *child);
+    if (below.parts.canvas) continue;  // a nested canvas draws itself
+    DrawNode(*child, below, canvas, context);
   }
 }
 

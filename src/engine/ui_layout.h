@@ -7,8 +7,26 @@
 
 namespace engine {
 
+/// The UI components of one object, found in one look at its component list. All but the rectangle only
+/// when enabled.
+struct UiParts {
+  UiRect* rect = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  Image* image = nullptr;
+  Text* text = nullptr;
+  Button* button = nullptr;
+  Slider* slider = nullptr;
+  InputField* field = nullptr;
+  ScrollList* scroll = nullptr;
+  GridLayout* grid = nullptr;
+  bool TakesHits() const;
+};
+UiParts PartsOf(const Object& object);
+
 /// The state of one element while walking down its canvas's tree.
 struct UiWalk {
+  UiParts parts;      ///< the element's own components
   Rect rect;          ///< the element's rectangle in its own local units
   UiPlacement place;  ///< local units to canvas units
   float alpha = 1;    ///< product of the groups above and at it
