@@ -25,6 +25,8 @@ void RegisterEngine(Registry& registry) {
   registry.Register<Button>("Button");
   registry.Register<Slider>("Slider");
   registry.Register<InputField>("InputField");
+  registry.Register<ScrollList>("ScrollList");
+  registry.Register<GridLayout>("GridLayout");
 }
 
 }  // namespace engine

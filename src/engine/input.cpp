@@ -107,9 +107,18 @@ void Input::KeyUp(int code) {
   incoming_up_.push_back(code);
 }
 
-void Input::PointerDown(int id, Vec2 position) { incoming_pointers_.push_back({id, position, 0}); }
-void Input::PointerMove(int id, Vec2 position) { incoming_pointers_.push_back({id, position, 1}); }
-void Input::PointerUp(int id, Vec2 position) { incoming_pointers_.push_back({id, position, 2}); }
+void Input::PointerDown(int id, Vec2 position) {
+  if (id == 0) MouseMove(position);
+  incoming_pointers_.push_back({id, position, 0});
+}
+void Input::PointerMove(int id, Vec2 position) {
+  if (id == 0) MouseMove(position);
+  incoming_pointers_.push_back({id, position, 1});
+}
+void Input::PointerUp(int id, Vec2 position) {
+  if (id == 0) MouseMove(position);
+  incoming_pointers_.push_back({id, position, 2});
+}
 
 void Input::ReleaseAll() {
   for (auto& [code, down] : held_)
@@ -135,6 +144,8 @@ void Input::BeginFrame() {
   incoming_up_.clear();
   frame_text_ = std::move(text_);
   text_.clear();
+  frame_wheel_ = wheel_;
+  wheel_ = {0, 0};
 
   // Pointers: the last frame's releases leave; this frame's events apply in order.
   pointers_.erase(

@@ -54,6 +54,13 @@ class Input {
   void PointerDown(int id, Vec2 position);
   void PointerMove(int id, Vec2 position);
   void PointerUp(int id, Vec2 position);
+  /// The mouse wheel turned: x to the right, y away from the user (scroll up), in notches.
+  void Wheel(Vec2 notches) { wheel_ += notches; }
+  /// Where the mouse is, held or not (for hover); the platform reports every move.
+  void MouseMove(Vec2 position) {
+    mouse_ = position;
+    has_mouse_ = true;
+  }
   /// Losing focus releases every key and finger.
   void ReleaseAll();
 
@@ -71,6 +78,11 @@ class Input {
   const std::string& TextThisFrame() const { return frame_text_; }
   const std::vector<Pointer>& pointers() const { return pointers_; }
   bool AnyPointerDown() const;
+  /// Wheel notches turned since the last frame.
+  Vec2 WheelThisFrame() const { return frame_wheel_; }
+  /// The mouse's last position, when the platform has reported one (a touch screen has none).
+  bool HasMouse() const { return has_mouse_; }
+  Vec2 MousePosition() const { return mouse_; }
 
   /// Axes "Horizontal", "Vertical", "Horizontala", "Verticala": -1, 0 or 1 from their two keys.
   void SetAxis(const std::string& name, Axis axis) { axes_[name] = axis; }
@@ -85,6 +97,10 @@ class Input {
   std::vector<int> released_list_;
   std::string text_;
   std::string frame_text_;
+  Vec2 wheel_{0, 0};
+  Vec2 frame_wheel_{0, 0};
+  Vec2 mouse_{0, 0};
+  bool has_mouse_ = false;
   std::vector<Pointer> pointers_;
   struct PointerEventIn {
     int id;

@@ -88,7 +88,7 @@ struct Services {
   TextRasterizer* text = nullptr;
   AudioDevice* audio = nullptr;  ///< null or unavailable without a sound device
   Display* display = nullptr;    ///< null without a window
-  std::string time_url;          ///< HTTPS address whose Date header gives the network date; empty: offline
+  std::string time_url{};        ///< HTTPS address whose Date header gives the network date; empty: offline
 };
 
 class World {
