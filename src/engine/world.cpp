@@ -20,6 +20,7 @@ World::World(Registry& registry, Content& content, Services services)
   audio_ = std::make_unique<AudioSystem>(*this);
   ui_ = std::make_unique<UiSystem>(*this);
   listeners_ = {physics_.get(), animation_.get(), audio_.get(), ui_.get()};
+  ui_->SetSoundPlayer([this](const std::string& name) { audio_->PlaySound(name); });
 }
 
 World::~World() {

@@ -3,7 +3,11 @@
 #include <filesystem>
 #include <random>
 
+#include "engine/ui.h"
 #include "game.h"
+#include "platform/headless.h"
+#include "platform/system_services.h"
+#include "platform/web_curl.h"
 
 namespace workbench {
 
@@ -23,7 +27,30 @@ void Harness::Load() {
   content_->SetFolders(options_.content, options_.assets);
   game::LoadContent(*content_);
   engine::Services services;
+  if (!options_.time_url.empty()) {
+    web_ = std::make_unique<platform::CurlWebClient>(options_.ca_file);
+    services.web = web_.get();
+    services.time_url = options_.time_url;
+  }
+  system_ = std::make_unique<platform::DesktopSystemServices>();
+  services.system = system_.get();
+  if (options_.pictures) {
+    renderer_ = platform::CreateOffscreenRenderer(1280, 720);
+    text_ = platform::CreateTextRasterizer();
+    services.renderer = renderer_.get();
+    services.text = text_.get();
+  }
   world_ = std::make_unique<engine::World>(registry_, *content_, services);
+  world_->ui().SetScreenSize({1280, 720});
+}
+
+bool Harness::Shot(const std::string& path) {
+  if (!renderer_) return false;
+  world_->Draw();
+  int width = 0, height = 0;
+  const auto pixels = renderer_->ReadPixels(width, height);
+  if (pixels.empty()) return false;
+  return platform::SavePng(path, pixels.data(), width, height);
 }
 
 }  // namespace workbench

@@ -32,6 +32,10 @@ class Harness {
   engine::Registry& registry() { return registry_; }
   engine::Content& content() { return *content_; }
   engine::World& world() { return *world_; }
+  /// The offscreen renderer when drawing pictures; null otherwise.
+  engine::Renderer* renderer() { return renderer_.get(); }
+  /// Draws the current frame and writes it as a PNG. False when there is no renderer or writing fails.
+  bool Shot(const std::string& path);
   const Options& options() const { return options_; }
 
  private:

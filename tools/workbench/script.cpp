@@ -9,6 +9,7 @@
 
 #include "engine/input.h"
 #include "engine/log.h"
+#include "engine/ui.h"
 
 namespace workbench {
 namespace {
@@ -142,6 +143,20 @@ class Runner {
     } else if (command == "type") {
       input.Text(text.substr(text.find("type") + 5));
       Frames(1);
+    } else if (command == "tap") {
+      if (words.size() < 2) return fail("tap LABEL");
+      const std::string label = text.substr(text.find(words[1]));
+      auto spot = world_.ui().FindButton(label);
+      if (!spot) return fail("no visible button \"" + label + "\"");
+      if (spot->covered()) return fail("the button is covered by " + spot->cover->name);
+      // A real pointer press and release at the button's centre, a frame apart.
+      input.PointerDown(0, spot->center);
+      Frames(1);
+      input.PointerUp(0, spot->center);
+      Frames(1);
+    } else if (command == "shot") {
+      if (words.size() != 2) return fail("shot FILE.png");
+      if (!harness_.Shot(words[1])) return fail("cannot take a picture");
     } else if (command == "quit") {
       world_.Quit();
       quit_ = true;
@@ -203,6 +218,7 @@ engine::Data GameState(Harness& harness) {
   engine::Data state = engine::Data::object();
   state["scene"] = harness.world().scene_name();
   state["texts"] = engine::Data::array();
+  for (const auto& line : harness.world().ui().VisibleTexts()) state["texts"].push_back(line);
   for (const char* key : {"bag", "settings", "inf"}) {
     auto [info, instance] = harness.content().FindAnyRecord(RecordFor(key));
     state[key] = info ? engine::WriteFields(info->info, instance) : engine::Data(nullptr);
@@ -221,6 +237,8 @@ int RunScript(Harness& harness, const std::string& path) {
     }
     in = &file;
   }
+  // As a player would: the game opens on the lobby.
+  if (harness.content().FindScene("Player2")) harness.world().LoadScene("Player2");
   Runner runner(harness);
   std::string line;
   int number = 0;
