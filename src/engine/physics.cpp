@@ -708,24 +708,17 @@ void PhysicsWorld::Deliver(const Ref<Collider>& self, const Ref<Collider>& other
   if (!own) return;
   Object& object = own->object();
   const auto& components = object.components();
-  // Only hooks change anything here, so look again after each one. Hooks may add components (they hear from
-  // the next step on), remove them, or switch colliders and objects off.
+  // Hooks may add components (they hear from the next step on), remove them, or switch colliders and objects
+  // off: look again before each one.
   const std::size_t count = components.size();
-  bool look = true;
-  Collider* partner = nullptr;
   for (std::size_t i = 0; i < count && i < components.size(); ++i) {
     Component* component = components[i].get();
     if (component == own || !component->enabled()) continue;  // a collider's own hooks are empty
-    if (look) {
-      partner = other.TryGet();
-      if (!partner || object.PendingDestroy()) return;
-      // A contact still touching means the own collider takes part, so its object is active.
-      if (contact != kNoContact ? !Live(contacts_[contact]) : !object.ActiveInHierarchy()) return;
-      look = false;
-    }
-    const bool ready = world_.PrepareNow(*component);
-    look = true;
-    if (!ready) continue;
+    Collider* partner = other.TryGet();
+    if (!partner || object.PendingDestroy()) return;
+    // A contact still touching means the own collider takes part, so its object is active.
+    if (contact != kNoContact ? !Live(contacts_[contact]) : !object.ActiveInHierarchy()) return;
+    if (!world_.PrepareNow(*component)) continue;
     switch (event) {
       case Event::Enter:
         world_.Guard(component, "ContactEnter", [&] { component->ContactEnter(*partner); });

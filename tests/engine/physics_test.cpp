@@ -374,6 +374,22 @@ TEST(CollisionMatrix, TheGamesLayersMeetAsTheRulesNeedAndMistakesNameTheirPlace)
   EXPECT_EQ(error(Data{{"meat", Data::array()}}), "physics.lua: unknown key \"meat\"");
 }
 
+TEST(CollisionMatrix, AWorldTakesTheMatrixItsContentLoaded) {
+  Registry registry;
+  Content content(registry);
+  content.AddAsset("layers",
+                   std::make_unique<CollisionMatrix>(CollisionMatrix::FromData(
+                       Data{{"meet", {{"Hit", Data::array({"Body"})}}}, {"walls", Data::array({"Stone"})}},
+                       "physics.lua")));
+  World world(registry, content, {});
+  const CollisionMatrix& m = world.physics().matrix();
+  EXPECT_TRUE(m.Meet("Body", "Hit"));
+  EXPECT_FALSE(m.Meet("Body", "Body"));
+  EXPECT_FALSE(m.Meet("Default", "Hit"));  // a layer the matrix does not name meets nothing
+  EXPECT_TRUE(m.IsWallLayer("Stone"));
+  EXPECT_FALSE(m.IsWallLayer("Wall"));
+}
+
 class WallTest : public PhysicsTest {
  protected:
   WallTest() {
