@@ -20,7 +20,7 @@ DISPLAY="$display" SDL_AUDIODRIVER=dummy "$build/lantern-duel" --data-dir "$work
 game=$!
 window=""
 for _ in $(seq 100); do
-  window="$(DISPLAY="$display" xdotool search --name "灯会争锋" 2>/dev/null | head -n1 || true)"
+  window="$(DISPLAY="$display" xdotool search --class "lantern-duel" 2>/dev/null | head -n1 || true)"
   [ -n "$window" ] && break
   sleep 0.1
 done
@@ -30,10 +30,10 @@ done
 DISPLAY="$display" xdotool mousemove --window "$window" 640 360 click 1
 DISPLAY="$display" xdotool key --window "$window" j k space
 sleep 1
-DISPLAY="$display" xwd -root -display "$display" -silent > "$work/shot.xwd" 2>/dev/null || true
+DISPLAY="$display" xwd -root -display "$display" -silent > "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$build/window-shot.png" 2>/dev/null || true
 
 # Close the window as a player would; the game saves and exits.
-DISPLAY="$display" xdotool windowclose "$window" 2>/dev/null || DISPLAY="$display" xdotool key --window "$window" alt+F4
+DISPLAY="$display" python3 "$(dirname "$0")/close_window.py" "$window"
 for _ in $(seq 100); do kill -0 "$game" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$game" 2>/dev/null; then echo "the game did not close"; cat "$work/log"; exit 1; fi
 wait "$game" || { echo "the game exited with an error"; cat "$work/log"; exit 1; }
