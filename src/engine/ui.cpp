@@ -604,7 +604,9 @@ void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const c
                     const Data* value) {
   const std::vector<UiCall> copy = calls;  // a handler may change the list it was called from
   for (const auto& call : copy) {
-    auto [target, handler] = FindHandler(world_, call);
+    const auto found = FindHandler(world_, call);
+    Component* target = found.first;
+    const HandlerInfo* handler = found.second;
     if (!handler) {
       world_.ReportError(source, what, "no handler " + Describe(call));
       continue;
