@@ -457,6 +457,9 @@ std::unique_ptr<AnimationSet> AnimationSet::Read(const std::string& name, const 
   } else if (set->states_.size() > 1) {
     context.Fail("name the state the set starts in: start = \"...\"");
   }
+  if (registry)
+    for (const Clip& clip : set->clips_)
+      for (const EventKey& event : clip.events) registry->NoteHandlerUsed(event.handler);
   if (const Data* transitions = Member(data, "transitions")) {
     ReadContext::Scope scope(context, "transitions");
     if (!transitions->is_array()) context.Fail("transitions is a list");

@@ -167,7 +167,7 @@ std::vector<ContactSheetCell> DrawContactSheet(Renderer& renderer, const FigureR
     for (const auto& reach : poses[i].limbs) {
       if (!reach.set) continue;
       const Vec2 at = camera->WorldToScreen(
-          placement.Apply({reach.target.x * figure.units, reach.target.y * figure.units}), output);
+          placement.Apply(reach.target), output);
       Flat(list, 1, {at.x - 2.5f, at.y - 2.5f, 5, 5}, Color::Bytes(232, 72, 48, 230));
     }
   }

@@ -158,16 +158,21 @@ std::unique_ptr<FigureRig> FigureRig::Read(const std::string& name, const Data& 
                                            const std::string& baked, ReadContext& context) {
   auto out = std::make_unique<FigureRig>();
   out->name_ = name;
+  CheckKeys(rig, {"figure", "units", "bones", "limbs", "faces", "poses"}, context);
+  float units = 1;
+  if (const Data* given = Member(rig, "units")) {
+    ReadContext::Scope scope(context, "units");
+    units = ReadFloat(*given, context);
+    if (!(units > 0)) context.Fail("units must be above 0");
+  }
   {
     ReadContext::Scope scope(context, "manifest");
     out->ReadManifest(manifest, baked, context);
   }
-  CheckKeys(rig, {"figure", "units", "bones", "limbs", "faces", "poses"}, context);
-  if (const Data* units = Member(rig, "units")) {
-    ReadContext::Scope scope(context, "units");
-    out->units = ReadFloat(*units, context);
-    if (!(out->units > 0)) context.Fail("units must be above 0");
-  }
+  // From here on figure space is world units: what the author writes in the rig and in poses is too.
+  out->pixels_per_unit /= units;
+  for (auto& piece : out->pieces) piece.origin = {piece.origin.x * units, piece.origin.y * units};
+  for (auto& picture : out->pictures_) picture->pixels_per_unit = out->pixels_per_unit;
   out->ReadBones(rig, context);
   out->ReadLimbs(rig, context);
   if (const Data* faces = Member(rig, "faces")) {
@@ -499,7 +504,7 @@ std::vector<BoneTransform> FigureRig::Solve(const Pose& pose, FigureSprings* spr
       // turns toward where the tip is, within its limit.
       auto& tip = springs->tips[i];
       const Vec2 rest_local = t.Apply(bone.tip);
-      const Vec2 rest{world->Apply({rest_local.x * units, rest_local.y * units})};
+      const Vec2 rest{world->Apply(rest_local)};
       if (!tip.started || std::hypot(rest.x - tip.position.x, rest.y - tip.position.y) > 5.0f) {
         tip.started = true;
         tip.position = rest;
@@ -512,7 +517,7 @@ std::vector<BoneTransform> FigureRig::Solve(const Pose& pose, FigureSprings* spr
         tip.position.y += tip.velocity.y * dt;
       }
       const Vec2 tip_local = world->Unapply(tip.position);
-      const Vec2 from_joint{tip_local.x / units - t.position.x, tip_local.y / units - t.position.y};
+      const Vec2 from_joint{tip_local.x - t.position.x, tip_local.y - t.position.y};
       const Vec2 rest_from_joint{rest_local.x - t.position.x, rest_local.y - t.position.y};
       float swing = 0;
       if (from_joint.x != 0.0f || from_joint.y != 0.0f)
@@ -535,8 +540,8 @@ const FigureRig& LoadFigureRig(Content& content, const std::string& name, const 
   if (!rig.is_object() || !rig.contains("figure") || !rig["figure"].is_string())
     context.Fail("a rig names its baked figure: figure = \"name\"");
   const std::string figure = rig["figure"].get<std::string>();
-  if (figure.find("..") != std::string::npos || figure.find('/') != std::string::npos)
-    context.Fail("a figure name is a plain name");
+  if (figure.empty() || figure.find("..") != std::string::npos || figure.front() == '/')
+    context.Fail("a figure is named as in the asset index, such as \"dovren\"");
   const std::filesystem::path manifest_path = content.baked() / "figures" / (figure + ".figure.lua");
   if (!std::filesystem::exists(manifest_path)) context.Fail("no baked figure at " + manifest_path.string());
   // An absolute path replaces the sources folder in LoadLua.

@@ -2,8 +2,9 @@
 // Jointed cut-out figures: a rig of bones over baked pieces, the poses that place it (two-bone reach for
 // hands and feet, trailing springs for hair and cloth), and the solved result that a sprite draws.
 //
-// Figure space: units of the figure's drawing, y up, feet at (0, 0), facing right. The object's world
-// placement mirrors, scales and moves the whole figure; `units` converts figure units to world units.
+// Figure space: world units, y up, feet at (0, 0), facing right (the rig's `units` brings the drawing's
+// own units to world units when it loads). The object's world placement mirrors, scales and moves the
+// whole figure.
 #include <memory>
 #include <optional>
 #include <string>

@@ -14,7 +14,7 @@ std::array<Vec2, 4> PictureCorners(const Picture& picture) {
   return {Vec2{left, top}, Vec2{right, top}, Vec2{right, bottom}, Vec2{left, bottom}};
 }
 
-/// The four corners of a figure piece in figure units, clockwise from top left.
+/// The four corners of a figure piece in figure space, clockwise from top left.
 std::array<Vec2, 4> PieceCorners(const SpritePiece& piece, float pixels_per_unit) {
   const Vec2 pixel[4] = {{0, 0}, {piece.size.x, 0}, {piece.size.x, piece.size.y}, {0, piece.size.y}};
   std::array<Vec2, 4> out;
@@ -37,7 +37,6 @@ SpriteValue SpriteValue::Image(const Picture* picture) {
 SpriteValue SpriteValue::Posed(const FigureRig& figure, const std::vector<BoneTransform>& bones, int face) {
   SpriteValue out;
   out.figure = &figure;
-  out.units = figure.units;
   out.pixels_per_unit = figure.pixels_per_unit;
   const int shown_face = figure.faces.empty()
                              ? -1
@@ -68,7 +67,7 @@ std::vector<std::array<Vec2, 4>> SpriteValue::WorldQuads(const Placement& placem
   if (!pieces.empty()) {
     for (const auto& piece : pieces) {
       auto corners = PieceCorners(piece, pixels_per_unit);
-      for (auto& c : corners) c = placement.Apply({c.x * units, c.y * units});
+      for (auto& c : corners) c = placement.Apply(c);
       out.push_back(corners);
     }
   } else if (picture) {

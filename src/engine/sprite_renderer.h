@@ -13,7 +13,7 @@ namespace engine {
 
 class Camera;
 
-/// One piece of a posed figure, placed in figure units.
+/// One piece of a posed figure, placed in figure space (world units from the feet).
 struct SpritePiece {
   const Picture* picture = nullptr;  ///< null: a flat rectangle
   Vec2 size{0, 0};                   ///< pixels
@@ -28,7 +28,6 @@ struct SpriteValue {
   const Picture* picture = nullptr;   ///< an image...
   const FigureRig* figure = nullptr;  ///< ...or a posed figure
   std::vector<SpritePiece> pieces;    ///< the figure's visible pieces, back to front
-  float units = 1;                    ///< world units per figure unit
   float pixels_per_unit = 100;        ///< of the figure's pieces
 
   static SpriteValue Image(const Picture* picture);

@@ -272,9 +272,9 @@ TEST_F(FigureTest, RigMistakesNameTheFileAndThePlace) {
        " poses = { up = { hands = { arm_f = {0, 1} } } }",
        "rig.lua: poses.up.hands.arm_f: the rig has no limb \"arm_f\""},
   };
-  const Data manifest = Data::parse(R"({"scale": 100, "pieces": [
-      {"name": "hip", "size": [20, 20], "pivot": [10, 10], "offset": [0, -1.0]},
-      {"name": "torso", "size": [20, 40], "pivot": [10, 40], "offset": [0, -1.05]}]})");
+  const Data manifest = Data::parse(R"({"scale": 1.5, "pieces": [
+      {"name": "hip", "size": [30, 30], "pivot": [15, 15], "offset": [0, -100]},
+      {"name": "torso", "size": [30, 60], "pivot": [15, 60], "offset": [0, -105]}]})");
   for (const Case& c : cases) {
     std::ofstream(dir / "rig.lua") << "return { figure = 'x', " << c.rig << " }";
     const Data data = content.LoadLua("rig.lua");
@@ -287,12 +287,12 @@ TEST_F(FigureTest, RigMistakesNameTheFileAndThePlace) {
     }
     EXPECT_EQ(error, c.message);
   }
-  // The baker's own form (scale, and offsets with y down) reads as the documented one.
-  std::ofstream(dir / "rig.lua") << "return { figure = 'x', bones = { { name = 'hip', piece = 'hip' },"
+  // The baker's manifest (offsets y down, in the drawing's units) becomes world units, y up.
+  std::ofstream(dir / "rig.lua") << "return { figure = 'x', units = 0.01, bones = { { name = 'hip', piece = 'hip' },"
                                     " { name = 'torso', piece = 'torso', parent = 'hip' } } }";
   ReadContext context("rig.lua", nullptr);
   const auto read = FigureRig::Read("x", manifest, content.LoadLua("rig.lua"), dir.string(), context);
-  EXPECT_EQ(read->pixels_per_unit, 100.0f);
+  EXPECT_FLOAT_EQ(read->pixels_per_unit, 150.0f);
   EXPECT_FLOAT_EQ(read->bones[1].joint.y, 1.05f);
   EXPECT_NEAR(read->bones[1].offset.y, 0.05f, 1e-6f);
 }
