@@ -256,6 +256,10 @@ void BindAll(const AnimationSet& set, Object& object, ReadContext& writer, std::
           break;
         }
         b.component = Ref<Component>(found);
+        if (target.kind == TrackKind::Enabled && at == &object && dynamic_cast<Animator*>(found)) {
+          problems.push_back("a clip cannot switch its own animator (" + target.Describe() + ")");
+          break;
+        }
         if (target.kind == TrackKind::Enabled) {
           b.authored_flag = found->enabled();
           b.ok = true;
@@ -1283,7 +1287,8 @@ void Animator::Update(float scaled_time, float unscaled_time) {
   if (!Bind()) return;
   const auto life = Life();
   const unsigned serial = serial_;
-  auto still_playing = [&] { return life->alive && serial_ == serial; };
+  // An event or hook may destroy the animator, swap its set, or hide its object (which starts it over).
+  auto still_playing = [&] { return life->alive && serial_ == serial && entered_; };
   const float dt = unscaled ? unscaled_time : scaled_time;
   if (!entered_) {
     Enter(current_, 0);

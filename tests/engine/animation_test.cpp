@@ -27,8 +27,10 @@ struct Fighter : Component {
         .Field("step", &Fighter::step)
         .Handler("Hit", &Fighter::Hit)
         .Handler("Mark", &Fighter::Mark)
-        .Handler("Step", &Fighter::Step);
+        .Handler("Step", &Fighter::Step)
+        .Handler("Hide", &Fighter::Hide);
   }
+  void Hide() { object().SetActive(false); }
   void Hit(int frame) { g_events->push_back("Hit " + std::to_string(frame)); }
   void Mark() { g_events->push_back("Mark"); }
   void Step() { g_events->push_back("Step"); }
@@ -69,12 +71,14 @@ const char* const kFighterSet = R"(return {
         { path = "Effect", field = "active", keys = { [0] = true } },
       } },
     Stance = { tag = "a", frames = 60, hooks = { "TimeHook" } },
+    Vanish = { frames = 10, events = { [3] = "Hide" }, tracks = { { class = "Fighter", field = "isa", keys = { [0] = true } } } },
   },
   transitions = {
     { from = "*", to = "Idle", when = "Attack == 9" },
     { from = "Idle", to = "Attack", when = "Go" },
     { from = "Idle", to = "Run", when = "Run" },
     { from = "Idle", to = "Stance", when = "Attack == 5" },
+    { from = "Idle", to = "Vanish", when = "Attack == 3" },
     { from = "Run", to = "Idle", when = "not Run" },
     { from = "Attack", to = "Idle", exit = 2 },
     { from = "Stance", to = "Idle", when = "Normalized Time > 1" },
@@ -273,6 +277,23 @@ TEST_F(AnimationTest, KeyedValuesReturnWhenTheStateIsLeftEarlyOrTheSetIsSwappedA
     world.Destroy(body);
     world.Frame();
   }
+  EXPECT_EQ(world.error_count(), 0);
+}
+
+TEST_F(AnimationTest, AnEventThatHidesItsOwnObjectLeavesNothingKeyed) {
+  Animator& animator = Body();
+  world.Frame();
+  animator.SetInteger("Attack", 3);
+  Frames(2);
+  ASSERT_TRUE(fighter->isa);
+  Frames(2);  // frame 3 hides the body
+  EXPECT_FALSE(body->ActiveSelf());
+  EXPECT_FALSE(fighter->isa);
+  animator.SetInteger("Attack", 0);
+  body->SetActive(true);
+  world.Frame();
+  EXPECT_EQ(animator.state().name, "Idle");
+  EXPECT_FALSE(fighter->isa);
   EXPECT_EQ(world.error_count(), 0);
 }
 

@@ -288,8 +288,9 @@ TEST_F(FigureTest, RigMistakesNameTheFileAndThePlace) {
     EXPECT_EQ(error, c.message);
   }
   // The baker's manifest (offsets y down, in the drawing's units) becomes world units, y up.
-  std::ofstream(dir / "rig.lua") << "return { figure = 'x', units = 0.01, bones = { { name = 'hip', piece = 'hip' },"
-                                    " { name = 'torso', piece = 'torso', parent = 'hip' } } }";
+  std::ofstream(dir / "rig.lua")
+      << "return { figure = 'x', units = 0.01, bones = { { name = 'hip', piece = 'hip' },"
+         " { name = 'torso', piece = 'torso', parent = 'hip' } } }";
   ReadContext context("rig.lua", nullptr);
   const auto read = FigureRig::Read("x", manifest, content.LoadLua("rig.lua"), dir.string(), context);
   EXPECT_FLOAT_EQ(read->pixels_per_unit, 150.0f);
