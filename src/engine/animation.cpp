@@ -1314,6 +1314,10 @@ void Animator::Update(float scaled_time, float unscaled_time) {
   const double advanced = static_cast<double>(dt) * 60.0 * static_cast<double>(rate);
   const double from = time_;
   time_ += advanced;
+  // A frame of 1/60 s in 32-bit floats is a hair over one clip frame: land on whole frames exactly, so
+  // that frame n of a clip reads as the normalized time n / frames.
+  const double whole = std::round(time_);
+  if (std::fabs(time_ - whole) < 1e-4) time_ = whole;
   RefreshInfo();
   FireEvents(from, time_, false);
   if (!still_playing()) return;

@@ -225,9 +225,12 @@ TEST_F(AnimationTest, NormalizedTimeRunsPastOneOnAClipThatDoesNotLoop) {
   Animator& animator = Body();
   world.Frame();
   animator.SetTrigger("Go");
-  Frames(16);  // entered on the first, then 15 more frames of a 10-frame clip
+  Frames(3);
+  // Whole frames read exactly: the rules' open windows (0.3 < t < 0.8) exclude frame 3 of 10.
+  EXPECT_EQ(animator.state().normalized_time, 0.3f);
+  Frames(13);  // 16 frames of a 10-frame clip
   EXPECT_EQ(animator.state().name, "Attack");
-  EXPECT_NEAR(animator.state().normalized_time, 1.6f, 1e-4f);
+  EXPECT_EQ(animator.state().normalized_time, 1.6f);
   EXPECT_FLOAT_EQ(animator.state().length, 10.0f / 60.0f);
   // What the clip keyed at its end holds while the time overruns.
   EXPECT_FLOAT_EQ(fighter->reach, 2.0f);
