@@ -1,8 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/animation.h"
 #include "engine/audio.h"
 #include "engine/camera.h"
 #include "engine/physics.h"
+#include "engine/sprite_renderer.h"
 #include "engine/ui.h"
 #include "engine/video.h"
 
@@ -17,6 +19,8 @@ void RegisterEngine(Registry& registry) {
   registry.Register<BoxCollider>("BoxCollider");
   registry.Register<PolygonCollider>("PolygonCollider");
   registry.Register<CapsuleCollider>("CapsuleCollider");
+  registry.Register<Animator>("Animator");
+  registry.Register<SpriteRenderer>("SpriteRenderer");
   registry.Register<UiRect>("UiRect");
   registry.Register<Canvas>("Canvas");
   registry.Register<CanvasGroup>("CanvasGroup");
