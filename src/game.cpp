@@ -1,6 +1,8 @@
 #include "game.h"
 
+#include "engine/animation.h"
 #include "engine/engine.h"
+#include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
 
@@ -11,6 +13,13 @@ void RegisterGame(engine::Registry& registry) { engine::RegisterEngine(registry)
 void LoadContent(engine::Content& content) {
   engine::InstallBakedAssetLoaders(content);
   engine::ContentLoader loader;
+  // Rigs first, then the animation sets that name them.
+  loader.AddSection("figures",
+                    [](engine::Content& into, const std::string& name, const engine::Data& data,
+                       const std::string& file) { engine::LoadFigureRig(into, name, data, file); });
+  loader.AddSection("animation_sets",
+                    [](engine::Content& into, const std::string& name, const engine::Data& data,
+                       const std::string& file) { engine::LoadAnimationSet(into, name, data, file); });
   loader.AddSection("videos", [](engine::Content& into, const std::string& name, const engine::Data& data,
                                  const std::string& file) {
     into.AddAsset(name, engine::VideoClip::Read(name, data, file, into));

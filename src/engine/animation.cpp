@@ -818,7 +818,11 @@ void AnimationSet::ReadTransition(const Data& data, ReadContext& context) {
 }
 
 const AnimationSet& LoadAnimationSet(Content& content, const std::string& name, const std::string& file) {
-  const Data data = content.LoadLua(file);
+  return LoadAnimationSet(content, name, content.LoadLua(file), file);
+}
+
+const AnimationSet& LoadAnimationSet(Content& content, const std::string& name, const Data& data,
+                                     const std::string& file) {
   ContentResolver resolver(&content);
   ReadContext context(file, &resolver);
   auto set = AnimationSet::Read(name, data, context, &content.registry());

@@ -181,6 +181,9 @@ class AnimationSet {
 
 /// Reads a set from a content file and adds it as an asset of kind "animation set" under `name`.
 const AnimationSet& LoadAnimationSet(Content& content, const std::string& name, const std::string& file);
+/// The same from a table already read (an entry of a content file's "animation_sets" section).
+const AnimationSet& LoadAnimationSet(Content& content, const std::string& name, const Data& data,
+                                     const std::string& file);
 
 /// Everything a set names that an object lacks: child paths, classes, fields, handlers and values that
 /// do not fit. Empty when the set can play on the object. For the content check.

@@ -535,7 +535,11 @@ std::vector<BoneTransform> FigureRig::Solve(const Pose& pose, FigureSprings* spr
 }
 
 const FigureRig& LoadFigureRig(Content& content, const std::string& name, const std::string& rig_file) {
-  const Data rig = content.LoadLua(rig_file);
+  return LoadFigureRig(content, name, content.LoadLua(rig_file), rig_file);
+}
+
+const FigureRig& LoadFigureRig(Content& content, const std::string& name, const Data& rig,
+                               const std::string& rig_file) {
   ReadContext context(rig_file, nullptr);
   if (!rig.is_object() || !rig.contains("figure") || !rig["figure"].is_string())
     context.Fail("a rig names its baked figure: figure = \"name\"");

@@ -147,5 +147,8 @@ class FigureRig {
 /// Loads `figures/<manifest>.figure.lua` from the baked folder and the rig table from a content file,
 /// and adds the rig as an asset of kind "figure" under `name`.
 const FigureRig& LoadFigureRig(Content& content, const std::string& name, const std::string& rig_file);
+/// The same from a rig table already read (an entry of a content file's "figures" section).
+const FigureRig& LoadFigureRig(Content& content, const std::string& name, const Data& rig,
+                               const std::string& rig_file);
 
 }  // namespace engine
