@@ -6,8 +6,10 @@
 #include <iostream>
 #include <set>
 
+#include "engine/animation.h"
 #include "engine/ui.h"
 #include "game.h"
+#include "platform/headless.h"
 
 namespace workbench {
 namespace {
@@ -45,6 +47,41 @@ void CheckCalls(const engine::Object& object, engine::Registry& registry, const 
   for (const auto& child : object.children()) CheckCalls(*child, registry, where, errors);
 }
 
+/// Every character of every text must be in its font; every animation set must fit its object.
+void CheckLooks(const engine::Object& object, engine::TextRasterizer* text, const std::string& where,
+                std::vector<std::string>& errors) {
+  for (const auto& component : object.components()) {
+    if (const auto* label = dynamic_cast<const engine::Text*>(component.get()); label && text) {
+      const std::string& s = label->text;
+      for (std::size_t i = 0; i < s.size();) {
+        // Decode one UTF-8 code point.
+        const unsigned char c = static_cast<unsigned char>(s[i]);
+        const int length = c < 0x80           ? 1
+                           : (c >> 5) == 0x6  ? 2
+                           : (c >> 4) == 0xE  ? 3
+                           : (c >> 3) == 0x1E ? 4
+                                              : 1;
+        char32_t point = length == 1 ? c : c & (0xFF >> (length + 1));
+        for (int k = 1; k < length && i + static_cast<std::size_t>(k) < s.size(); ++k)
+          point = (point << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+        i += static_cast<std::size_t>(length);
+        if (point < 0x20) continue;
+        if (!text->HasGlyph(label->font, point))
+          errors.push_back(fmt::format("{}: {}: the font \"{}\" has no glyph U+{:04X} in \"{}\"", where,
+                                       object.name, label->font, static_cast<unsigned>(point), s));
+      }
+    }
+    if (const auto* animator = dynamic_cast<const engine::Animator*>(component.get());
+        animator && animator->set) {
+      for (const auto& missing :
+           engine::CheckAnimationSet(*animator->set.Get(), const_cast<engine::Object&>(object)))
+        errors.push_back(fmt::format("{}: {}: animation set \"{}\": {}", where, object.name,
+                                     animator->set.name(), missing));
+    }
+  }
+  for (const auto& child : object.children()) CheckLooks(*child, text, where, errors);
+}
+
 }  // namespace
 
 int RunCheck(const Options& options) {
@@ -58,9 +95,11 @@ int RunCheck(const Options& options) {
   engine::Data counts = engine::Data::object();
   if (errors.empty()) {
     auto& world = harness.world();
+    auto fonts = platform::CreateTextRasterizer();
     for (const auto& [name, source] : harness.content().templates()) {
       try {
         CheckCalls(source->Prototype(world), harness.registry(), source->file(), errors);
+        CheckLooks(source->Prototype(world), fonts.get(), source->file(), errors);
       } catch (const engine::ContentError& error) {
         errors.push_back(error.what());
       }
@@ -69,7 +108,10 @@ int RunCheck(const Options& options) {
       try {
         engine::SceneBuilder builder(world, scene.file);
         auto roots = builder.BuildScene(scene.data);
-        for (auto& root : roots) CheckCalls(*root, harness.registry(), scene.file, errors);
+        for (auto& root : roots) {
+          CheckCalls(*root, harness.registry(), scene.file, errors);
+          CheckLooks(*root, fonts.get(), scene.file, errors);
+        }
       } catch (const engine::ContentError& error) {
         errors.push_back(error.what());
       }
