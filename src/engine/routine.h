@@ -82,6 +82,8 @@ WaitUntil RealSeconds(float seconds);
 /// Waits for the next frame.
 WaitUntil NextFrame();
 /// Waits until the test holds.
+/// A lambda written inside the co_await should capture only pointers, references and plain values: GCC 12
+/// destroys that temporary twice, so a captured shared_ptr or string would be released twice.
 WaitUntil Until(std::function<bool()> test);
 
 }  // namespace engine

@@ -345,6 +345,31 @@ struct TypeTraits<std::vector<E>> : TypeOps {
   }
 };
 
+/// A list of flags: std::vector<bool> packs its elements, so it is read and written element by element.
+template <>
+struct TypeTraits<std::vector<bool>> : TypeOps {
+  std::string Name() const override { return "list of bool"; }
+  void Read(void* field, const Data& data, ReadContext& context) const override {
+    if (!data.is_array()) context.Fail("expected a list, got " + detail::DataTypeName(data));
+    std::vector<bool> list(data.size());
+    for (std::size_t i = 0; i < data.size(); ++i) {
+      ReadContext::Scope scope(context, "[" + std::to_string(i + 1) + "]");
+      bool flag = false;
+      OpsFor<bool>().Read(&flag, data[i], context);
+      list[i] = flag;
+    }
+    *static_cast<std::vector<bool>*>(field) = std::move(list);
+  }
+  Data Write(const void* field) const override {
+    Data out = Data::array();
+    for (bool flag : *static_cast<const std::vector<bool>*>(field)) out.push_back(flag);
+    return out;
+  }
+  void Copy(void* to, const void* from, const CloneMap&) const override {
+    *static_cast<std::vector<bool>*>(to) = *static_cast<const std::vector<bool>*>(from);
+  }
+};
+
 /// Reads a reference path and resolves it once the whole tree exists.
 Object* ResolveObjectPath(const Data& data, ReadContext& context);
 Component* FindComponentOfType(Object* object, const std::function<bool(Component*)>& accepts);

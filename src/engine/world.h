@@ -11,6 +11,7 @@
 #include "engine/draw.h"
 #include "engine/object.h"
 #include "engine/platform_api.h"
+#include "engine/random.h"
 #include "engine/registry.h"
 #include "engine/routine.h"
 
@@ -107,6 +108,8 @@ class World {
   AudioSystem& audio() { return *audio_; }
   UiSystem& ui() { return *ui_; }
   const Services& services() const { return services_; }
+  /// The rules' random numbers; seeded once per run (the workbench's --seed).
+  Random& random() { return random_; }
 
   // ---------------------------------------------------------------- objects
   /// A new empty object at the scene root, or under a parent.
@@ -211,6 +214,7 @@ class World {
   Content& content_;
   Services services_;
   Time time_;
+  Random random_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<PhysicsWorld> physics_;
   std::unique_ptr<AnimationSystem> animation_;
