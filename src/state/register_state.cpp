@@ -1,0 +1,32 @@
+#include "state/register_state.h"
+
+#include "state/information.h"
+#include "state/read_bag.h"
+
+namespace game {
+
+namespace {
+
+template <class T>
+void Record(engine::Registry& registry) {
+  registry.RegisterRecord<T>(T::kRecordKind);
+}
+
+}  // namespace
+
+void RegisterState(engine::Registry& registry) {
+  Record<PlayerData>(registry);
+  Record<Bag>(registry);
+  Record<Settings>(registry);
+  Record<KeyBorad>(registry);
+  Record<PlayerInformation>(registry);
+  Record<MijuanInformation>(registry);
+  Record<TonglingInformation>(registry);
+  Record<卡牌>(registry);
+  Record<试炼人物>(registry);
+  Record<Information>(registry);
+  registry.Register<ReadBag>("ReadBag");
+  registry.Register<Test>("Test");
+}
+
+}  // namespace game

@@ -1,0 +1,112 @@
+// The authored game state: a new game must be a complete, valid save.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/input.h"
+#include "state/information.h"
+#include "state/log_capture.h"
+#include "state/memory_files.h"
+#include "state/register_state.h"
+
+namespace game {
+namespace {
+
+class Catalogue : public ::testing::Test {
+ protected:
+  Catalogue() : content(registry) {
+    engine::RegisterEngine(registry);
+    RegisterState(registry);
+    content.SetFolders(LANTERN_CONTENT_DIR, std::filesystem::temp_directory_path());
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "catalogue")) {
+      if (entry.path().extension() != ".lua") continue;
+      const std::string file = "catalogue/" + entry.path().filename().string();
+      content.LoadRecords(content.LoadLua(file), file);
+    }
+  }
+  template <class T>
+  T& Get(const std::string& name) {
+    T* record = content.Record<T>(name);
+    if (!record) throw std::runtime_error("no record " + name);
+    return *record;
+  }
+
+  engine::Registry registry;
+  engine::Content content;
+};
+
+TEST_F(Catalogue, ANewGameIsCompleteAndValid) {
+  const Information& inf = Get<Information>("Information");
+  const Bag& bag = Get<Bag>("Bag");
+  EXPECT_EQ(inf.bag.TryGet(), &bag);
+  EXPECT_EQ(inf.settings.TryGet(), &Get<Settings>("Settings"));
+  EXPECT_TRUE(bag.bug);
+  EXPECT_EQ(bag.week, 1);
+  EXPECT_GT(inf.bhealth, 0.0f);
+  EXPECT_EQ(bag.bhealth, inf.bhealth);
+  EXPECT_EQ(bag.bnumber, 1.0f);
+  EXPECT_EQ(bag.buynum, Bag::kDailyPurchases);
+  auto only_first = [](const std::vector<bool>& flags, std::size_t count) {
+    EXPECT_EQ(flags.size(), count);
+    for (std::size_t i = 0; i < flags.size(); ++i) EXPECT_EQ(flags[i], i == 0) << i;
+  };
+  only_first(bag.bgm, 20);
+  only_first(bag.map, 6);
+  only_first(bag.cover, 12);
+  EXPECT_EQ(bag.nowbgm, 0);
+  EXPECT_EQ(bag.nowmap, 0);
+  EXPECT_EQ(bag.nowcover, 0);
+  for (const auto* table : {&inf.a碎片, &inf.b碎片, &inf.c碎片, &inf.秘卷, &inf.通灵}) {
+    ASSERT_EQ(table->size(), 6u);  // one need per star, 0 to 5
+    for (int need : *table) EXPECT_GT(need, 0);
+  }
+  // The catalogues are still empty; the ratings are their base values.
+  EXPECT_EQ(inf.攻击(), 140);
+  EXPECT_EQ(inf.生命(), 800);
+}
+
+TEST_F(Catalogue, TheDefaultKeysAreWasdWithTheLettersAndArrowsWithTheNumericPad) {
+  const KeyBorad& keys = Get<KeyBorad>("默认");
+  EXPECT_EQ((std::vector<int>{keys.j, keys.u, keys.i, keys.o, keys.k, keys.l, keys.g, keys.h, keys.t}),
+            (std::vector<int>{'j', 'u', 'i', 'o', 'k', 'l', 'g', 'h', engine::keys::kSpace}));
+  EXPECT_EQ((std::vector<int>{keys.w1, keys.a1, keys.s1, keys.d1}), (std::vector<int>{'w', 'a', 's', 'd'}));
+  EXPECT_EQ(
+      (std::vector<int>{keys.w2, keys.a2, keys.s2, keys.d2}),
+      (std::vector<int>{engine::keys::kUp, engine::keys::kLeft, engine::keys::kDown, engine::keys::kRight}));
+  std::set<int> second = {keys.j1, keys.u1, keys.i1, keys.o1, keys.k1, keys.l1, keys.g1, keys.h1, keys.t1};
+  EXPECT_EQ(second.size(), 9u);
+  for (int code : second) EXPECT_EQ(engine::keys::Name(code).rfind("Pad ", 0), 0u) << code;
+  EXPECT_EQ(keys.bu.size(), 10u);
+  // The player's record starts as the defaults.
+  EXPECT_EQ(SaveText(Get<KeyBorad>("自定义")), SaveText(keys));
+}
+
+TEST_F(Catalogue, TheFirstRunWritesItOutAndReadsItBackUnchanged) {
+  Information& inf = Get<Information>("Information");
+  Bag& bag = Get<Bag>("Bag");
+  Settings& settings = Get<Settings>("Settings");
+  KeyBorad& keys = Get<KeyBorad>("自定义");
+  testing::MemoryFileStore store;
+  testing::LogCapture log;
+  SaveFiles saves(store, inf.save_book);
+  EXPECT_EQ(saves.LoadSettings(settings, inf), LoadResult::Created);
+  saves.LoadProgress(bag, inf);
+  EXPECT_EQ(saves.LoadKeys(keys), LoadResult::Created);
+  const std::string bag_text = SaveText(bag);
+  inf.save_book = {};
+  EXPECT_EQ(
+      saves.LoadOrCreate<Bag>(
+          kBagFile, bag, [&inf](Bag& loaded, const Bag& before) { return CheckBag(loaded, before, inf); }),
+      LoadResult::Loaded);
+  EXPECT_EQ(saves.LoadSettings(settings, inf), LoadResult::Loaded);
+  EXPECT_EQ(saves.LoadKeys(keys), LoadResult::Loaded);
+  EXPECT_EQ(SaveText(bag), bag_text);
+  EXPECT_TRUE(log.lines.empty()) << log.lines.front();
+}
+
+}  // namespace
+}  // namespace game
