@@ -5,10 +5,14 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "state/register_state.h"
 
 namespace game {
 
-void RegisterGame(engine::Registry& registry) { engine::RegisterEngine(registry); }
+void RegisterGame(engine::Registry& registry) {
+  engine::RegisterEngine(registry);
+  RegisterState(registry);
+}
 
 void LoadContent(engine::Content& content) {
   engine::InstallBakedAssetLoaders(content);

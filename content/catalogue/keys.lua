@@ -26,6 +26,8 @@ local function bindings()
 end
 
 return {
-  ["默认"] = bindings(),
-  ["自定义"] = bindings(),
+  records = {
+    ["默认"] = bindings(),
+    ["自定义"] = bindings(),
+  },
 }

@@ -11,41 +11,45 @@ local function first_owned(count)
 end
 
 return {
-  Information = {
-    class = "Information",
-    bag = "Bag",
-    settings = "Settings",
-    bhealth = boss_health,
-    -- What a match starts from until a selection screen sets it.
-    lh = 34000, rh = 34000, lay = 2, ray = 2, ln = 0, rn = 0, ladd = 1, radd = 1, time = 1, loading = 0,
-    gamemode = 0,
-    -- Fragments needed for the next star, by current star 0 to 5. Star 0 is the recruit cost.
-    ["c碎片"] = { 30, 20, 30, 50, 80, 100 },    -- grade 1 (recruited at star 1)
-    ["b碎片"] = { 60, 40, 40, 60, 100, 120 },   -- grade 2 (recruited at star 2)
-    ["a碎片"] = { 100, 60, 60, 80, 120, 150 },  -- grade 3 (recruited at star 3)
-    ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
-    ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
-    -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-    pl = {}, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {}, bgm = {},
-  },
+  records = {
+    Information = {
+      class = "Information",
+      bag = "Bag",
+      settings = "Settings",
+      bhealth = boss_health,
+      -- What a match starts from until a selection screen sets it.
+      lh = 34000, rh = 34000, lay = 2, ray = 2, ln = 0, rn = 0, ladd = 1, radd = 1, time = 1, loading = 0,
+      gamemode = 0,
+      -- Fragments needed for the next star, by current star 0 to 5. Star 0 is the recruit cost.
+      ["c碎片"] = { 30, 20, 30, 50, 80, 100 },    -- grade 1 (recruited at star 1)
+      ["b碎片"] = { 60, 40, 40, 60, 100, 120 },   -- grade 2 (recruited at star 2)
+      ["a碎片"] = { 100, 60, 60, 80, 120, 150 },  -- grade 3 (recruited at star 3)
+      ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
+      ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
+      -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
+      pl = {}, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      -- The music the player can choose; Bag.nowbgm indexes it.
+      bgm = { "music/lantern_river", "music/lantern_clash" },
+    },
 
-  Bag = {
-    class = "Bag",
-    coin1 = 0, gzq = 0,
-    -- No daily reset yet: the first network date of the lobby runs one.
-    year = 0, month = 0, day = 0, week = 1, eday = 1, eday2 = 0,
-    floor = 1, ["塔1"] = true,
-    gzs = 0, gza = 0, sa = 0, a1 = 0, a2 = 1, s1 = 0, s2 = 1,
-    buynum = 20,
-    nowbgm = 0, nowmap = 0, nowcover = 0,
-    bhealth = boss_health, bnumber = 1,
-    bug = true,
-    bgm = first_owned(20), map = first_owned(6), cover = first_owned(12),
-  },
+    Bag = {
+      class = "Bag",
+      coin1 = 0, gzq = 0,
+      -- No daily reset yet: the first network date of the lobby runs one.
+      year = 0, month = 0, day = 0, week = 1, eday = 1, eday2 = 0,
+      floor = 1, ["塔1"] = true,
+      gzs = 0, gza = 0, sa = 0, a1 = 0, a2 = 1, s1 = 0, s2 = 1,
+      buynum = 20,
+      nowbgm = 0, nowmap = 0, nowcover = 0,
+      bhealth = boss_health, bnumber = 1,
+      bug = true,
+      bgm = first_owned(20), map = first_owned(6), cover = first_owned(12),
+    },
 
-  Settings = {
-    class = "Settings",
-    isphone = false, islight = true, sound = 0.8,
-    coin = 0, floor = 1, plnum = 0, plnum1 = 0, mjnum = 0, tlnum = 0, now = 0, card = {},
+    Settings = {
+      class = "Settings",
+      isphone = false, islight = true, sound = 0.8,
+      coin = 0, floor = 1, plnum = 0, plnum1 = 0, mjnum = 0, tlnum = 0, now = 0, card = {},
+    },
   },
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio.h"
 #include "engine/content.h"
 #include "engine/schema.h"
 #include "engine/sprite.h"
@@ -156,12 +157,12 @@ struct Information {
   Refs<PlayerInformation> pl;    ///< fighter catalogue; the index names "pl<k>.txt" and never changes
   Refs<MijuanInformation> mj;    ///< scroll catalogue ("mj<i>.txt")
   Refs<TonglingInformation> tl;  ///< summon catalogue ("tl<j>.txt")
-  std::vector<std::string> bgm;  ///< background music track names; Bag.nowbgm indexes them
-  Refs<试炼人物> pl1;            ///< trial fighters; Settings.plnum indexes them
-  Refs<卡牌> card;               ///< every trial card; the index is the card's id
-  Refs<卡牌> ncard;              ///< ordinary cards offered after a trial floor and in the trial shop
-  Refs<卡牌> gcard;              ///< gold cards offered likewise
-  Refs<卡牌> mjcard;             ///< scroll cards offered after the first trial floor
+  std::vector<engine::Asset<engine::SoundClip>> bgm;  ///< background music; Bag.nowbgm indexes it
+  Refs<试炼人物> pl1;                                 ///< trial fighters; Settings.plnum indexes them
+  Refs<卡牌> card;                                    ///< every trial card; the index is the card's id
+  Refs<卡牌> ncard;   ///< ordinary cards offered after a trial floor and in the trial shop
+  Refs<卡牌> gcard;   ///< gold cards offered likewise
+  Refs<卡牌> mjcard;  ///< scroll cards offered after the first trial floor
 
   /// What this run knows of each save file; not authored and not saved.
   SaveBook save_book;

@@ -73,7 +73,9 @@ void ReadBag::Init() {
 engine::Routine ReadBag::FetchDate() {
   if (!CanAsk(world())) co_return;
   const DateAnswer answer = AskForDate(world());
+  asking_ = true;
   co_await engine::Until([request = answer.request.get()] { return !request || request->Done(); });
+  asking_ = false;
   if (!answer.request || !answer.request->Response().ok) co_return;  // offline: nothing is reset
   const std::optional<std::string> header = DateHeader(answer.request->Response());
   if (!header) {
@@ -134,7 +136,9 @@ engine::Routine Test::Clock() {
     co_return;
   }
   const DateAnswer answer = AskForDate(world());
+  asking_ = true;
   co_await engine::Until([request = answer.request.get()] { return !request || request->Done(); });
+  asking_ = false;
   if (!answer.request || !answer.request->Response().ok) {
     Show("无法链接");
     co_return;

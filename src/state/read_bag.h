@@ -8,6 +8,7 @@
 #include "engine/object.h"
 #include "engine/routine.h"
 #include "engine/ui.h"
+#include "engine/world.h"
 #include "state/information.h"
 
 namespace game {
@@ -22,7 +23,7 @@ std::string ClockText(const engine::DateTime& time);
 
 /// On the lobby scene: loads the progress files at creation, then asks the network for the date and runs the
 /// daily and seventh-day resets on a new day; shows the holiday mail and pays it out.
-class ReadBag : public engine::Component {
+class ReadBag : public engine::Component, public engine::BusyReporter {
  public:
   engine::RecordRef<Bag> bag;
   bool 重置 = false;    ///< the network date of this visit has arrived (the lobby's full reset waits for it)
@@ -37,6 +38,8 @@ class ReadBag : public engine::Component {
 
   void Init() override;
   void Tick() override;
+  /// Busy while the date request is out.
+  bool IsBusy() const override { return asking_; }
 
   /// Button: claims the mail (400 coins and 3 draw tickets) and closes the window.
   void 领取();
@@ -45,20 +48,24 @@ class ReadBag : public engine::Component {
 
  private:
   engine::Routine FetchDate();
+  bool asking_ = false;
 };
 
 /// The network clock: a text that shows the network date and runs on by real seconds.
-class Test : public engine::Component {
+class Test : public engine::Component, public engine::BusyReporter {
  public:
   engine::Ref<engine::Text> BeiJingTime_Text;  ///< the clock text; unset: the text on this object
 
   static void Describe(engine::Schema<Test>& schema);
 
   void Prepare() override;
+  /// Busy while the date request is out.
+  bool IsBusy() const override { return asking_; }
 
  private:
   engine::Routine Clock();
   void Show(const std::string& text);
+  bool asking_ = false;
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 
+#include "engine/audio.h"
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/input.h"
@@ -21,12 +22,20 @@ class Catalogue : public ::testing::Test {
     engine::RegisterEngine(registry);
     RegisterState(registry);
     content.SetFolders(LANTERN_CONTENT_DIR, std::filesystem::temp_directory_path());
+    // Music is named, not baked, here: any track name is taken.
+    content.SetLoader(typeid(engine::SoundClip), [this](const std::string& name) -> const void* {
+      return content.AddAsset(name, std::make_unique<engine::SoundClip>(name, "", true));
+    });
+    // The records sections of the catalogue files, read together as the content loader reads them.
+    engine::Data records = engine::Data::object();
     for (const auto& entry :
          std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "catalogue")) {
       if (entry.path().extension() != ".lua") continue;
-      const std::string file = "catalogue/" + entry.path().filename().string();
-      content.LoadRecords(content.LoadLua(file), file);
+      const engine::Data file = content.LoadLua("catalogue/" + entry.path().filename().string());
+      for (auto it = file.at("records").begin(); it != file.at("records").end(); ++it)
+        records[it.key()] = it.value();
     }
+    content.LoadRecords(records, "content/catalogue");
   }
   template <class T>
   T& Get(const std::string& name) {
@@ -60,6 +69,8 @@ TEST_F(Catalogue, ANewGameIsCompleteAndValid) {
   EXPECT_EQ(bag.nowbgm, 0);
   EXPECT_EQ(bag.nowmap, 0);
   EXPECT_EQ(bag.nowcover, 0);
+  EXPECT_FALSE(inf.bgm.empty());
+  EXPECT_LE(inf.bgm.size(), bag.bgm.size());
   for (const auto* table : {&inf.a碎片, &inf.b碎片, &inf.c碎片, &inf.秘卷, &inf.通灵}) {
     ASSERT_EQ(table->size(), 6u);  // one need per star, 0 to 5
     for (int need : *table) EXPECT_GT(need, 0);

@@ -238,6 +238,11 @@ TEST_F(ReadBagTest, WithoutAnAnswerTheRoutineWaitsAndNeverBlocksAFrame) {
   Frames(100);
   EXPECT_FALSE(read_bag().重置);
   EXPECT_EQ(bag().day, 3);
+  EXPECT_TRUE(world->Busy());  // scripts that settle wait for the answer
+  web.AnswerDate("Sun, 05 May 2024 01:00:00 GMT");
+  world->Frame();
+  EXPECT_FALSE(world->Busy());
+  EXPECT_EQ(bag().day, 5);
 }
 
 TEST_F(ReadBagTest, TheMailIsClaimedOnceAndItsWindowCloses) {
