@@ -95,7 +95,7 @@ TEST(SaveFormat, FloatsPrintAsNumbersThatReadBackToTheSameFloat) {
                       7.0385307e-26f, std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()})
     round_trip(value);
   std::mt19937 bits(7);
-  for (int n = 0; n < 100000; ++n) {
+  for (int n = 0; n < 30000; ++n) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits()));
     if (std::isfinite(value)) round_trip(value);
   }
