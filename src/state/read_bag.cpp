@@ -11,11 +11,6 @@
 
 namespace game {
 
-std::string TimeServer(const engine::World& world) {
-  const std::string& url = world.services().time_url;
-  return url.empty() ? kDefaultTimeServer : url;
-}
-
 std::string ClockText(const engine::DateTime& time) {
   return fmt::format("{}/{}/{} {}:{:02}:{:02}", time.year, time.month, time.day, time.hour, time.minute,
                      time.second);
@@ -32,11 +27,15 @@ struct DateAnswer {
 DateAnswer AskForDate(engine::World& world) {
   DateAnswer answer;
   answer.start = world.services().system->LocalMillis();
-  answer.request = world.services().web->Get(TimeServer(world));
+  answer.request = world.services().web->Get(world.services().time_url);
   return answer;
 }
 
-bool CanAsk(const engine::World& world) { return world.services().web && world.services().system; }
+/// Without a web client, a clock or a time server, the game is offline.
+bool CanAsk(const engine::World& world) {
+  const engine::Services& services = world.services();
+  return services.web && services.system && !services.time_url.empty();
+}
 
 /// The Date header's value, or nothing when there is none or it is empty.
 std::optional<std::string> DateHeader(const engine::WebResponse& response) {

@@ -13,11 +13,6 @@
 
 namespace game {
 
-/// Used when the platform names no time server.
-inline constexpr const char* kDefaultTimeServer = "https://example.com/";
-
-/// The time server the game asks for the date: the platform's, or the default.
-std::string TimeServer(const engine::World& world);
 /// The clock's text of a date and time, "yyyy/M/d H:mm:ss".
 std::string ClockText(const engine::DateTime& time);
 

@@ -233,6 +233,16 @@ INSTANTIATE_TEST_SUITE_P(
                               [](FakeWeb& web) { web.AnswerDate("kein Datum, bitte"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ReadBagTest, WithoutATimeServerTheLobbyIsOffline) {
+  services.time_url.clear();
+  world = std::make_unique<engine::World>(registry, content, services);
+  Enter();
+  EXPECT_TRUE(web.urls.empty());
+  EXPECT_FALSE(world->Busy());
+  EXPECT_FALSE(read_bag().重置);
+  EXPECT_EQ(clock_text(), "无法链接");
+}
+
 TEST_F(ReadBagTest, WithoutAnAnswerTheRoutineWaitsAndNeverBlocksAFrame) {
   Enter();
   Frames(100);
