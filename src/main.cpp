@@ -10,6 +10,7 @@
 #include "engine/world.h"
 #include "game.h"
 #include "platform/app.h"
+#include "platform/disk_files.h"
 #include "platform/system_services.h"
 #include "platform/web_curl.h"
 
@@ -41,10 +42,12 @@ int Play(const Options& options, platform::Platform& system) {
   engine::Content content(registry);
   content.SetFolders(options.content, options.assets);
   game::LoadContent(content);
+  platform::DiskFileStore saves(options.data_dir);
   platform::CurlWebClient web(options.ca_file);
   platform::DesktopSystemServices clock_and_browser;
   engine::Services services;
   system.Provide(services);
+  services.files = &saves;
   services.web = &web;
   services.system = &clock_and_browser;
   services.time_url = options.time_url;

@@ -2,6 +2,7 @@
 
 #include "state/information.h"
 #include "state/read_bag.h"
+#include "state/scene_switch.h"
 
 namespace game {
 
@@ -27,6 +28,8 @@ void RegisterState(engine::Registry& registry) {
   Record<Information>(registry);
   registry.Register<ReadBag>("ReadBag");
   registry.Register<Test>("Test");
+  registry.Register<ChangeScenes>("ChangeScenes");
+  registry.Register<StartButton>("StartButton");
 }
 
 }  // namespace game

@@ -1,10 +1,12 @@
 #include "harness.h"
 
 #include <filesystem>
+#include <cstdlib>
 #include <random>
 
 #include "engine/ui.h"
 #include "game.h"
+#include "platform/disk_files.h"
 #include "platform/headless.h"
 #include "platform/system_services.h"
 #include "platform/web_curl.h"
@@ -27,6 +29,16 @@ void Harness::Load() {
   content_->SetFolders(options_.content, options_.assets);
   game::LoadContent(*content_);
   engine::Services services;
+  // Saves go to the given folder, or to a fresh one that goes with the harness.
+  std::string data_dir = options_.data_dir;
+  if (data_dir.empty()) {
+    char pattern[] = "/tmp/lantern-workbench-XXXXXX";
+    if (const char* made = ::mkdtemp(pattern)) temporary_dir_ = data_dir = made;
+  }
+  if (!data_dir.empty()) {
+    files_ = std::make_unique<platform::DiskFileStore>(data_dir);
+    services.files = files_.get();
+  }
   if (!options_.time_url.empty()) {
     web_ = std::make_unique<platform::CurlWebClient>(options_.ca_file);
     services.web = web_.get();
@@ -42,6 +54,7 @@ void Harness::Load() {
   }
   world_ = std::make_unique<engine::World>(registry_, *content_, services);
   world_->ui().SetScreenSize({1280, 720});
+  world_->random().Seed(options_.seed);
 }
 
 bool Harness::Shot(const std::string& path) {
