@@ -98,8 +98,10 @@ function ui.button(o)
                       outline = o.outline, outline_color = o.outline_color }
   end
   local button = { class = "Button", on_click = o.on_click, on_press = o.on_press, on_release = o.on_release,
-                   interactable = o.enabled, sound = o.sound, press_scale = o.press_scale }
-  local made = element(o, { image_component { picture = o.picture, color = o.color or ui.vermilion,
+                   interactable = o.enabled, sound = o.sound, press_scale = o.press_scale,
+                   pressed_picture = o.pressed_picture }
+  local made = element(o, { image_component { picture = o.picture,
+                                              color = o.color or (o.picture and "#ffffff" or ui.vermilion),
                                               circle = o.circle, border = o.border }, button })
   made.children = made.children or {}
   if label then table.insert(made.children, 1, label) end

@@ -379,6 +379,7 @@ void Button::Describe(Schema<Button>& schema) {
       .Field("interactable", &Button::interactable)
       .Field("hover_tint", &Button::hover_tint)
       .Field("pressed_tint", &Button::pressed_tint)
+      .Field("pressed_picture", &Button::pressed_picture)
       .Field("disabled_tint", &Button::disabled_tint)
       .Field("press_scale", &Button::press_scale)
       .Field("sound", &Button::sound);

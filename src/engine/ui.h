@@ -191,6 +191,7 @@ class Button : public Component {
   Color pressed_tint{0.78f, 0.78f, 0.78f, 1};   ///< multiplies the image while pressed
   Color disabled_tint{0.6f, 0.6f, 0.6f, 0.7f};  ///< while not interactable
   float press_scale = 0.95f;                    ///< drawn this much smaller while pressed
+  Asset<Picture> pressed_picture;               ///< shown in place of the image's picture while pressed
   std::string sound;                            ///< sound played on a press; empty for none
 
   static void Describe(Schema<Button>& schema);

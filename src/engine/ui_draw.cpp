@@ -443,8 +443,16 @@ void UiSystem::DrawNode(Object& object, const UiWalk& walk, Canvas& canvas, Draw
       color = color * tint;
     }
     color.a *= walk.alpha;
-    const Texture* texture = image->picture ? image->picture->GetTexture(&context.renderer) : nullptr;
-    if (color.a > 0 && (texture || !image->picture)) {
+    const Picture* picture = image->picture.TryGet();
+    // A button with a pressed picture shows it instead of darkening while held.
+    if (button && button->pressed_picture && button->press_look_ > 0.5f) {
+      picture = button->pressed_picture.TryGet();
+      if (button->Interactable())
+        color = image->color * Mix({1, 1, 1, 1}, button->hover_tint, button->hover_look_);
+      color.a *= walk.alpha;
+    }
+    const Texture* texture = picture ? picture->GetTexture(&context.renderer) : nullptr;
+    if (color.a > 0 && (texture || !picture)) {
       UiMesh mesh = ImageMesh(*image, look.rect, color);
       if (!mesh.indices.empty()) {
         DrawItem item;

@@ -157,7 +157,8 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
   auto add = [&](const engine::Vertex& v) {
     vertices_.push_back({{v.position.x, v.position.y},
                          {v.color.R8(), v.color.G8(), v.color.B8(), v.color.A8()},
-                         {v.uv.x, v.uv.y}});
+                         // SDL refuses a whole draw for one coordinate a rounding step past 0 or 1.
+                         {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
   };
   if (clip_) {
     // Triangles are cut to the clip here: SDL's software renderer drops a triangle that crosses its clip.

@@ -65,7 +65,8 @@ engine::Routine ChangeScenes::Fade(float target, std::string then_load) {
       break;
     }
     const float step = speed * UnscaledFrameTime();
-    fade->alpha = fade->alpha < target ? std::min(target, fade->alpha + step) : std::max(target, fade->alpha - step);
+    fade->alpha =
+        fade->alpha < target ? std::min(target, fade->alpha + step) : std::max(target, fade->alpha - step);
     co_await engine::NextFrame();
   }
   if (!then_load.empty()) world().LoadScene(then_load);
@@ -111,7 +112,8 @@ void StartButton::Init() {
   auto* source = music->Get<engine::AudioSource>();
   if (!source || !inf || !bag) return;
   const int track = bag->nowbgm;
-  if (track >= 0 && track < static_cast<int>(inf->bgm.size())) source->clip = inf->bgm[static_cast<std::size_t>(track)];
+  if (track >= 0 && track < static_cast<int>(inf->bgm.size()))
+    source->clip = inf->bgm[static_cast<std::size_t>(track)];
   source->music = true;
   source->Play();
 }
@@ -125,7 +127,8 @@ void StartButton::Prepare() {
 
 void StartButton::Tick() {
   // The one music object kept across scenes plays at the chosen volume.
-  if (auto* source = world().audio().music_owner(); source && settings) source->SetVolume(settings->sound);
+  if (engine::Object* music = world().FindWithTag("guangbo"); music && settings)
+    if (auto* source = music->Get<engine::AudioSource>()) source->SetVolume(settings->sound);
   if (world().input().Pressed(engine::keys::kEscape)) {
     if (engine::Display* display = world().services().display) display->ToggleFullscreen();
   }

@@ -16,10 +16,10 @@ namespace game {
 /// The overlay fade and the background load with its progress bar.
 class ChangeScenes : public engine::Component, public engine::BusyReporter {
  public:
-  engine::Ref<engine::CanvasGroup> fade;   ///< full-screen overlay; blocks input while a fade runs
+  engine::Ref<engine::CanvasGroup> fade;      ///< full-screen overlay; blocks input while a fade runs
   engine::Ref<engine::Object> loadingScreen;  ///< shown during a background load
-  engine::Ref<engine::Object> vedio;       ///< video object hidden when a background load starts; may be unset
-  engine::Ref<engine::Slider> slider;      ///< progress of the background load
+  engine::Ref<engine::Object> vedio;   ///< video object hidden when a background load starts; may be unset
+  engine::Ref<engine::Slider> slider;  ///< progress of the background load
   engine::Ref<engine::Text> progressText;  ///< "37%", then "按下继续"
   float fadeDuration = 0.5f;               ///< seconds of a full fade
   bool isFade = false;                     ///< a fade is running
@@ -43,15 +43,15 @@ class ChangeScenes : public engine::Component, public engine::BusyReporter {
 
 class StartButton : public engine::Component {
  public:
-  std::string scenetogo;                       ///< scene of Change1 and Change3
-  engine::Ref<ChangeScenes> change;           ///< on the same object, taken at the first frame
+  std::string scenetogo;             ///< scene of Change1 and Change3
+  engine::Ref<ChangeScenes> change;  ///< on the same object, taken at the first frame
   engine::RecordRef<Settings> settings;
-  engine::RecordRef<KeyBorad> key;             ///< saved as "key.txt"
+  engine::RecordRef<KeyBorad> key;  ///< saved as "key.txt"
   engine::RecordRef<Bag> bag;
   engine::RecordRef<Information> inf;
-  engine::Ref<engine::Object> sound;           ///< this scene's music object (tagged "guangbo"); may be unset
-  std::vector<engine::Ref<engine::Object>> gb; ///< every object tagged "guangbo" at creation
-  bool iss = false;                            ///< skip the save and fade-in at the first frame
+  engine::Ref<engine::Object> sound;  ///< this scene's music object (tagged "guangbo"); may be unset
+  std::vector<engine::Ref<engine::Object>> gb;  ///< every object tagged "guangbo" at creation
+  bool iss = false;                             ///< skip the save and fade-in at the first frame
 
   static void Describe(engine::Schema<StartButton>& schema);
   void Init() override;

@@ -1,7 +1,7 @@
 #include "harness.h"
 
-#include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <random>
 
 #include "engine/ui.h"

@@ -109,6 +109,7 @@ class Runner {
       Frames(1);
       for (int i = 0; i < 60 * 30 && Busy(); ++i) Frames(1);
       if (Busy()) return fail("still busy after 30 s");
+      Frames(1);  // a scene that just loaded runs its first frame
     } else if (command == "key") {
       if (words.size() != 3) return fail("key NAME down|up");
       const int code = engine::keys::FromName(words[1]);
