@@ -9,7 +9,9 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/physics.h"
+#include "engine/sprite.h"
 #include "engine/ui.h"
+#include "engine/video.h"
 
 namespace engine {
 
@@ -343,7 +345,9 @@ void World::RunTicks() {
 }
 
 bool World::Busy() {
-  if (background_load_ || !scene_to_load_.empty()) return true;
+  // A background load that is ready and waits for the player to go on is not busy.
+  if (background_load_ && background_load_->next < background_load_->steps.size()) return true;
+  if (!scene_to_load_.empty()) return true;
   bool busy = false;
   ForEachActive([&](Component& c) {
     if (auto* reporter = dynamic_cast<BusyReporter*>(&c); reporter && reporter->IsBusy()) busy = true;
@@ -468,12 +472,31 @@ std::shared_ptr<SceneLoad> World::LoadSceneInBackground(const std::string& name)
   load->scene = name;
   const SceneData* scene = content_.FindScene(name);
   if (!scene) throw ContentError("unknown scene \"" + name + "\"");
-  // One step per template the scene may spawn that is not built yet, then the scene's own data.
+  // One step per template the scene may spawn that is not built yet, and one per picture the scene shows
+  // (directly or in a video clip) that is not on the renderer yet: the progress is the share of them done.
   for (const auto& [template_name, source] : content_.templates()) {
     if (source->built()) continue;
     const Template* t = source.get();
     load->steps.push_back([this, t] { t->Prototype(*this); });
   }
+  std::set<const Picture*> pictures;
+  std::function<void(const Data&)> walk = [&](const Data& data) {
+    if (data.is_string()) {
+      const std::string& name = data.get_ref<const std::string&>();
+      if (name.empty() || name.size() > 200) return;
+      if (const auto* clip = content_.Find<VideoClip>(name)) {
+        for (const auto& layer : clip->layers)
+          if (layer.image) pictures.insert(layer.image.TryGet());
+      } else if (name.find('/') != std::string::npos && name.front() != '/') {
+        if (const auto* picture = content_.Find<Picture>(name)) pictures.insert(picture);
+      }
+    } else if (data.is_structured()) {
+      for (const auto& item : data) walk(item);
+    }
+  };
+  walk(scene->data);
+  for (const Picture* picture : pictures)
+    load->steps.push_back([this, picture] { picture->GetTexture(services_.renderer); });
   background_load_ = load;
   return load;
 }
@@ -481,8 +504,8 @@ std::shared_ptr<SceneLoad> World::LoadSceneInBackground(const std::string& name)
 void World::FinishSceneLoad() {
   if (background_load_) {
     auto& load = *background_load_;
-    // Up to a few steps per frame; progress is the share of steps done, to 0.9 until activation.
-    for (int i = 0; i < 4 && load.next < load.steps.size(); ++i) load.steps[load.next++]();
+    // Two steps a frame: the progress bar moves, frames keep their pace, and a script replays the same.
+    for (int i = 0; i < 2 && load.next < load.steps.size(); ++i) load.steps[load.next++]();
     const float share =
         load.steps.empty() ? 1.0f : static_cast<float>(load.next) / static_cast<float>(load.steps.size());
     load.progress_ = 0.9f * share;

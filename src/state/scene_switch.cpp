@@ -28,6 +28,7 @@ engine::Routine ChangeScenes::BackgroundLoad(std::string to) {
   loading_ = true;
   if (loadingScreen) loadingScreen->SetActive(true);
   auto load = world().LoadSceneInBackground(to);
+  load_ = load;
   while (!load->done()) {
     const float x = load->progress() / 0.9f;
     if (slider) slider->value = x;

@@ -33,12 +33,14 @@ class ChangeScenes : public engine::Component, public engine::BusyReporter {
   /// Fades out, then loads the scene at once (ignored while a fade runs).
   void Change3(const std::string& to);
 
-  bool IsBusy() const override { return isFade || loading_; }
+  /// Busy while fading, and while a background load is not yet ready (waiting for a key is not busy).
+  bool IsBusy() const override { return isFade || (load_ && !load_->done() && load_->progress() < 0.9f); }
 
  private:
   engine::Routine BackgroundLoad(std::string to);
   engine::Routine Fade(float target, std::string then_load);
   bool loading_ = false;
+  std::shared_ptr<engine::SceneLoad> load_;
 };
 
 class StartButton : public engine::Component {
