@@ -549,7 +549,9 @@ void AnimationSet::ReadClip(Clip& clip, const Data& data, ReadContext& context) 
   }
   if (const Data* events = Member(data, "events")) {
     ReadContext::Scope scope(context, "events");
-    for (const auto& [frame, value] : FrameEntries(*events, clip.frames, context)) {
+    for (const auto& entry : FrameEntries(*events, clip.frames, context)) {
+      const float frame = entry.first;
+      const Data* value = entry.second;
       ReadContext::Scope key(context, "[" + std::to_string(static_cast<int>(frame)) + "]");
       auto one = [&](const Data& event) {
         EventKey made;
@@ -705,8 +707,9 @@ void AnimationSet::ReadState(const std::string& state, const Data& data, ReadCon
       registry->NoteClassUsed(cls);
       ReadContext::Scope class_scope(context, cls);
       ReadFields(*hook->info(), hook->info()->self(hook), fields, context);
-      component.release();
-      made.hooks.emplace_back(hook);
+      // The state owns the hook; the pointer shares the component's ownership.
+      std::shared_ptr<Component> owned(std::move(component));
+      made.hooks.emplace_back(owned, hook);
     }
   }
   states_.push_back(std::move(made));

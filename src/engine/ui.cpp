@@ -603,7 +603,8 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
 
 void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const char* what,
                     const Data* value) {
-  const std::vector<UiCall> copy = calls;  // a handler may change the list it was called from
+  // A handler may change the list it was called from, so go through a copy.
+  const std::vector<UiCall> copy = calls;  // NOLINT(performance-unnecessary-copy-initialization)
   for (const auto& call : copy) {
     const auto found = FindHandler(world_, call);
     Component* target = found.first;
