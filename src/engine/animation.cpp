@@ -343,7 +343,7 @@ void BindAll(const AnimationSet& set, Object& object, ReadContext& writer, std::
 // ------------------------------------------------------------------------------------------ the set
 
 std::string AnimationTarget::Describe() const {
-  const std::string where = path.empty() ? "" : path + ": ";
+  std::string where = path.empty() ? "" : path + ": ";
   switch (kind) {
     case TrackKind::Active:
       return where + "active";
