@@ -46,22 +46,14 @@ Object* World::CreateObject(const std::string& name, Object* parent) {
   return raw;
 }
 
-Object* World::Spawn(const Template& source, Object* parent) {
-  const Object& prototype = source.Prototype(*this);
-  auto copy = SceneBuilder::Clone(prototype, *this);
-  copy->name = source.name() + "(Clone)";
-  copy->AttachTo(this, false);
-  Object* raw = copy.get();
-  if (parent) {
-    parent->AddChild(std::move(copy), false);
-  } else {
-    roots_.push_back(std::move(copy));
-  }
-  Awaken(raw);
-  return raw;
-}
+Object* World::Spawn(const Template& source, Object* parent) { return SpawnCopy(source, parent, nullptr); }
 
 Object* World::Spawn(const Template& source, Vec3 position, Vec3 rotation, Object* parent) {
+  const Vec3 pose[2] = {position, rotation};
+  return SpawnCopy(source, parent, pose);
+}
+
+Object* World::SpawnCopy(const Template& source, Object* parent, const Vec3* pose) {
   const Object& prototype = source.Prototype(*this);
   auto copy = SceneBuilder::Clone(prototype, *this);
   copy->name = source.name() + "(Clone)";
@@ -72,8 +64,10 @@ Object* World::Spawn(const Template& source, Vec3 position, Vec3 rotation, Objec
   } else {
     roots_.push_back(std::move(copy));
   }
-  raw->SetWorldPosition(position);
-  raw->SetWorldRotation(rotation);
+  if (pose) {
+    raw->SetWorldPosition(pose[0]);
+    raw->SetWorldRotation(pose[1]);
+  }
   Awaken(raw);
   return raw;
 }

@@ -197,6 +197,8 @@ class World {
     std::unique_ptr<Routine> routine;
   };
 
+  /// Copies a template under a parent (or at the root), placed at a world position and rotation when given.
+  Object* SpawnCopy(const Template& source, Object* parent, const Vec3* pose);
   void RunPrepares();
   void RunPhysics();
   void RunTicks();
