@@ -5,6 +5,7 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "state/information.h"
 #include "state/register_state.h"
 
 namespace game {
@@ -36,9 +37,21 @@ void LoadContent(engine::Content& content) {
   loader.LoadAll(content);
 }
 
-engine::Data ContentCounts(const engine::Content&) {
-  return {{"fighters", 0}, {"scrolls", 0}, {"summons", 0}, {"cards", 0},
-          {"maps", 0},     {"covers", 0},  {"tracks", 0}};
+engine::Data ContentCounts(const engine::Content& content) {
+  const auto* inf = content.Record<Information>("Information");
+  std::size_t covers = 0, maps = 0;
+  for (const auto& name : content.AssetNames(typeid(engine::VideoClip))) {
+    const auto* clip = content.Find<engine::VideoClip>(name);
+    if (clip->file.rfind("covers/", 0) == 0) ++covers;
+    if (clip->file.rfind("stages/", 0) == 0) ++maps;
+  }
+  return {{"fighters", inf ? inf->pl.size() : 0},
+          {"scrolls", inf ? inf->mj.size() : 0},
+          {"summons", inf ? inf->tl.size() : 0},
+          {"cards", inf ? inf->card.size() : 0},
+          {"maps", maps},
+          {"covers", covers},
+          {"tracks", inf ? inf->bgm.size() : 0}};
 }
 
 }  // namespace game

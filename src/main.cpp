@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 #include <filesystem>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -52,6 +53,7 @@ int Play(const Options& options, platform::Platform& system) {
   services.system = &clock_and_browser;
   services.time_url = options.time_url;
   engine::World world(registry, content, services);
+  world.random().Seed(std::random_device{}());  // every run draws anew
   if (content.FindScene(kFirstScene)) world.LoadScene(kFirstScene);
   return system.Run(world);
 }

@@ -214,8 +214,13 @@ const SceneData* Content::FindScene(const std::string& name) const {
   return it == scenes_.end() ? nullptr : &it->second;
 }
 
-void Content::LoadRecords(const Data& records, const std::string& file) {
+void Content::LoadRecords(const Data& records, const std::string& file,
+                          const std::map<std::string, std::string>& files) {
   RecordResolver resolver(*this);
+  auto file_of = [&](const std::string& record) {
+    auto it = files.find(record);
+    return it == files.end() ? file : it->second;
+  };
   ReadContext context(file, &resolver);
   if (!records.is_object()) context.Fail("expected a table of records by name");
   // Create every record first, so that records can name each other in any order.
@@ -223,11 +228,13 @@ void Content::LoadRecords(const Data& records, const std::string& file) {
   for (auto it = records.begin(); it != records.end(); ++it) {
     ReadContext::Scope scope(context, it.key());
     const Data& body = it.value();
+    ReadContext here(file_of(it.key()), &resolver);
+    ReadContext::Scope here_scope(here, it.key());
     if (!body.is_object() || !body.contains("class") || !body["class"].is_string())
-      context.Fail("a record needs class = \"...\"");
+      here.Fail("a record needs class = \"...\"");
     const std::string class_name = body["class"].get<std::string>();
     const RecordInfo* info = registry_.FindRecord(class_name);
-    if (!info) context.Fail("unknown record class \"" + class_name + "\"");
+    if (!info) here.Fail("unknown record class \"" + class_name + "\"");
     auto& entry = records_[it.key()];
     if (!entry) {
       entry = std::make_unique<RecordEntry>();
@@ -240,13 +247,15 @@ void Content::LoadRecords(const Data& records, const std::string& file) {
     }
     fill.emplace_back(entry.get(), &body);
   }
+  // Each record reads in a context named after its own file, so a mistake names the file it is in.
   for (auto& [entry, body] : fill) {
-    ReadContext::Scope scope(context, entry->name);
+    ReadContext here(file_of(entry->name), &resolver);
+    ReadContext::Scope scope(here, entry->name);
     Data fields = *body;
     fields.erase("class");
-    ReadFields(entry->info->info, entry->instance.get(), fields, context);
+    ReadFields(entry->info->info, entry->instance.get(), fields, here);
+    here.RunDeferred();
   }
-  context.RunDeferred();
 }
 
 void* Content::FindRecord(std::type_index kind, const std::string& name) const {

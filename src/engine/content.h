@@ -69,7 +69,9 @@ class Content {
 
   // ---------------------------------------------------------------- records
   /// Creates (or refills) named records from a table { name = { class = "...", field = value, ... } }.
-  void LoadRecords(const Data& records, const std::string& file);
+  /// `files` names the file of each record, for messages; others are named `file`.
+  void LoadRecords(const Data& records, const std::string& file,
+                   const std::map<std::string, std::string>& files = {});
   void* FindRecord(std::type_index kind, const std::string& name) const;
   template <class T>
   T* Record(const std::string& name) const {

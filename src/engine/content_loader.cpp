@@ -67,7 +67,7 @@ void ContentLoader::LoadAll(Content& content) {
   for (const auto& [key, reader] : sections_)
     for (const auto& e : found[key]) reader(content, e.name, e.data, e.file);
   for (const auto& e : found["templates"]) content.AddTemplate(e.name, e.file, e.data);
-  if (!records.empty()) content.LoadRecords(records, "content/catalogue");
+  if (!records.empty()) content.LoadRecords(records, "content", record_files);
   for (const auto& e : found["scenes"]) content.AddScene(e.name, e.file, e.data);
 }
 

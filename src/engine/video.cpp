@@ -43,6 +43,7 @@ std::unique_ptr<VideoClip> VideoClip::Read(const std::string& name, const Data& 
   if (!data.is_object()) context.Fail("a video clip is a table");
   auto clip = std::make_unique<VideoClip>();
   clip->name = name;
+  clip->file = file;
   if (data.contains("title")) clip->title = data["title"].get<std::string>();
   if (data.contains("view")) {
     ReadContext::Scope scope(context, "view");

@@ -45,6 +45,7 @@ class VideoClip {
                                          Content& content);
 
   std::string name;
+  std::string file;  ///< the content file it came from
   std::string title;
   Vec2 view{1280, 720};
   float pixels_per_unit = 1;

@@ -465,7 +465,11 @@ std::shared_ptr<SceneLoad> World::LoadSceneInBackground(const std::string& name)
   auto load = std::make_shared<SceneLoad>();
   load->scene = name;
   const SceneData* scene = content_.FindScene(name);
-  if (!scene) throw ContentError("unknown scene \"" + name + "\"");
+  if (!scene) {
+    ReportError(nullptr, "LoadSceneInBackground", "unknown scene \"" + name + "\"");
+    load->done_ = true;
+    return load;
+  }
   // One step per template the scene may spawn that is not built yet, and one per picture the scene shows
   // (directly or in a video clip) that is not on the renderer yet: the progress is the share of them done.
   for (const auto& [template_name, source] : content_.templates()) {
@@ -514,6 +518,12 @@ void World::FinishSceneLoad() {
   if (scene_to_load_.empty()) return;
   const std::string name = std::move(scene_to_load_);
   scene_to_load_.clear();
+  if (!content_.FindScene(name)) {
+    // Content names a scene that does not exist: the game stays where it is.
+    ReportError(nullptr, "LoadScene", "unknown scene \"" + name + "\"");
+    return;
+  }
+  background_load_.reset();  // a load still waiting for its key ends with the scene it was started in
   UnloadScene();
   BuildScene(name);
 }
@@ -558,8 +568,9 @@ void World::UnloadScene() {
 
 void World::BuildScene(const std::string& name) {
   const SceneData* scene = content_.FindScene(name);
-  if (!scene) throw ContentError("unknown scene \"" + name + "\"");
+  if (!scene) return;  // checked by the caller
   scene_name_ = name;
+  Log::Info("scene {}", name);
   time_.SetScale(1.0f);
   time_.physics_debt_ = 0;
   SceneBuilder builder(*this, scene->file);

@@ -163,7 +163,7 @@ engine::Routine Test::Clock() {
   do {
     co_await engine::NextFrame();
     engine::Log::Write(engine::LogLevel::Debug, "修正时间");
-    offset += static_cast<double>(FrameTime()) * 1000.0;
+    offset += static_cast<double>(UnscaledFrameTime()) * 1000.0;  // the clock counts real time
   } while (at(offset) == first);
   for (;;) {
     co_await engine::RealSeconds(1);

@@ -15,8 +15,11 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo -display "$display" >/dev/null 2>&1 || { echo "the virtual display did not start"; exit 1; }
 
-DISPLAY="$display" SDL_AUDIODRIVER=dummy "$build/lantern-duel" --data-dir "$work/data" >"$work/log" 2>&1 &
+# The network date is asked of a loopback port where nothing listens: the game is offline at once.
+DISPLAY="$display" SDL_AUDIODRIVER=dummy "$build/lantern-duel" --data-dir "$work/data" \
+  --time-url "https://127.0.0.1:9/" >"$work/log" 2>&1 &
 game=$!
 window=""
 for _ in $(seq 100); do
@@ -26,9 +29,13 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 
-# Real input: a click in the middle and a few keys.
-DISPLAY="$display" xdotool mousemove --window "$window" 640 360 click 1
-DISPLAY="$display" xdotool key --window "$window" j k space
+# Real input: a click on the lobby's start button, then a key once the stage has loaded.
+sleep 1
+DISPLAY="$display" xdotool mousemove --window "$window" 640 602 click 1
+sleep 2
+DISPLAY="$display" xdotool key --window "$window" space
+for _ in $(seq 50); do grep -q "scene Play" "$work/log" && break; sleep 0.1; done
+grep -q "scene Play" "$work/log" || { echo "the click and the key did not reach the stage"; cat "$work/log"; exit 1; }
 sleep 1
 DISPLAY="$display" xwd -root -display "$display" -silent > "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$build/window-shot.png" 2>/dev/null || true
 

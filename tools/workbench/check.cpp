@@ -15,9 +15,19 @@ namespace workbench {
 namespace {
 
 /// Every handler that a button names must exist on its target; records which are used.
-void CheckCalls(const engine::Object& object, engine::Registry& registry, const std::string& where,
-                std::vector<std::string>& errors) {
+void CheckCalls(const engine::Object& object, engine::Registry& registry, const engine::Content& content,
+                const std::string& where, std::vector<std::string>& errors) {
   for (const auto& component : object.components()) {
+    // A scene that a switch names must exist.
+    if (const engine::ClassInfo* info = component->info()) {
+      if (const engine::FieldInfo* field = info->FindField("scenetogo")) {
+        const engine::Data value = field->ops->Write(field->address(info->self(component.get())));
+        if (value.is_string() && !value.get<std::string>().empty() &&
+            !content.FindScene(value.get<std::string>()))
+          errors.push_back(
+              fmt::format("{}: {}: no scene \"{}\"", where, object.name, value.get<std::string>()));
+      }
+    }
     const auto* button = dynamic_cast<const engine::Button*>(component.get());
     if (!button) continue;
     for (const auto& call : button->on_click) {
@@ -44,7 +54,7 @@ void CheckCalls(const engine::Object& object, engine::Registry& registry, const 
             fmt::format("{}: {}: no handler \"{}\" on {}", where, object.name, call.handler, target->name));
     }
   }
-  for (const auto& child : object.children()) CheckCalls(*child, registry, where, errors);
+  for (const auto& child : object.children()) CheckCalls(*child, registry, content, where, errors);
 }
 
 /// Every character of every text must be in its font; every animation set must fit its object.
@@ -98,7 +108,7 @@ int RunCheck(const Options& options) {
     auto fonts = platform::CreateTextRasterizer();
     for (const auto& [name, source] : harness.content().templates()) {
       try {
-        CheckCalls(source->Prototype(world), harness.registry(), source->file(), errors);
+        CheckCalls(source->Prototype(world), harness.registry(), harness.content(), source->file(), errors);
         CheckLooks(source->Prototype(world), fonts.get(), source->file(), errors);
       } catch (const engine::ContentError& error) {
         errors.push_back(error.what());
@@ -109,7 +119,7 @@ int RunCheck(const Options& options) {
         engine::SceneBuilder builder(world, scene.file);
         auto roots = builder.BuildScene(scene.data);
         for (auto& root : roots) {
-          CheckCalls(*root, harness.registry(), scene.file, errors);
+          CheckCalls(*root, harness.registry(), harness.content(), scene.file, errors);
           CheckLooks(*root, fonts.get(), scene.file, errors);
         }
       } catch (const engine::ContentError& error) {

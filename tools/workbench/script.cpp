@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/input.h"
@@ -94,6 +95,17 @@ class Runner {
 
   /// Runs one line; false when it failed (the message is printed).
   bool Line(const std::string& text, int number) {
+    try {
+      return Run(text, number);
+    } catch (const std::invalid_argument&) {
+      std::cerr << fmt::format("line {}: {}: a number is not a number\n", number, text);
+    } catch (const std::out_of_range&) {
+      std::cerr << fmt::format("line {}: {}: a number is out of range\n", number, text);
+    }
+    return false;
+  }
+
+  bool Run(const std::string& text, int number) {
     const auto words = Words(text);
     if (words.empty() || words[0][0] == '#') return true;
     const std::string& command = words[0];
@@ -159,8 +171,17 @@ class Runner {
       if (words.size() != 2) return fail("shot FILE.png");
       if (!harness_.Shot(words[1])) return fail("cannot take a picture");
     } else if (command == "quit") {
-      world_.Quit();
+      world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
+    } else if (command == "call") {
+      if (words.size() < 2) return fail("call CLASS.HANDLER [ARG]");
+      const auto dot = words[1].find('.');
+      if (dot == std::string::npos) return fail("call CLASS.HANDLER [ARG]");
+      const std::string class_name = words[1].substr(0, dot), handler = words[1].substr(dot + 1);
+      const engine::Data argument = words.size() > 2
+                                        ? ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))
+                                        : engine::Data();
+      if (!Call(class_name, handler, argument)) return fail("no active " + words[1]);
     } else if (command == "state") {
       std::cout << GameState(harness_).dump() << std::endl;
     } else if (command == "expect") {
@@ -182,13 +203,35 @@ class Runner {
     return true;
   }
 
-  bool quit() const { return quit_; }
+  bool quit() const { return quit_ || world_.quit_requested(); }
+
+  /// After the game asked to quit (a quit button): it saves as it would on the way out.
+  void FinishQuit() {
+    if (world_.quit_requested() && !quit_) {
+      world_.Quit();
+      quit_ = true;
+    }
+  }
 
  private:
   void Frames(int count) {
     for (int i = 0; i < count; ++i) world_.Frame();
   }
   bool Busy() { return world_.Busy(); }
+
+  /// Calls a handler on the first active component of that class (or one derived from it).
+  bool Call(const std::string& class_name, const std::string& handler, const engine::Data& argument) {
+    bool done = false;
+    world_.ForEachActive([&](engine::Component& c) {
+      if (done || !c.info() || !c.info()->IsA(class_name)) return;
+      const engine::HandlerInfo* found = c.info()->FindHandler(handler);
+      if (!found) return;
+      engine::ReadContext context("call", nullptr);
+      world_.Guard(&c, "call", [&] { found->call(c.info()->self(&c), argument, context); });
+      done = true;
+    });
+    return done;
+  }
 
   bool Set(const std::string& path, const engine::Data& value) {
     const auto dot = path.find('.');
@@ -245,6 +288,7 @@ int RunScript(Harness& harness, const std::string& path) {
   int number = 0;
   bool ok = true;
   while (ok && !runner.quit() && std::getline(*in, line)) ok = runner.Line(line, ++number);
+  runner.FinishQuit();
   const int errors = harness.world().error_count();
   for (const auto& error : harness.world().errors()) std::cerr << "caught: " << error << "\n";
   return ok && errors == 0 ? 0 : 1;
