@@ -1,6 +1,8 @@
 #pragma once
 // The draw list: everything visible this frame, sorted by layer, order, then depth, and sent to the renderer.
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render.h"
@@ -22,6 +24,10 @@ struct DrawItem {
   Blend blend = Blend::Normal;
   std::optional<Rect> clip;  ///< in output pixels
   long sequence = 0;         ///< insertion order, to keep the sort stable
+  /// A group drawn together into a picture of its own and then faded as a whole by `group_alpha` (a
+  /// half-transparent figure). When set, this item's own vertices are not drawn.
+  std::vector<DrawItem> group;
+  float group_alpha = 1;
 };
 
 class DrawList {
@@ -32,11 +38,15 @@ class DrawList {
                Rect uv, Color color, Blend blend = Blend::Normal, std::optional<Rect> clip = std::nullopt);
   void Submit(Renderer& renderer);
   void Clear() { items_.clear(); }
+  /// The items added so far, in order, leaving the list empty.
+  std::vector<DrawItem> TakeItems() { return std::exchange(items_, {}); }
   std::size_t size() const { return items_.size(); }
 
  private:
+  void DrawGroup(Renderer& renderer, const DrawItem& item);
   std::vector<DrawItem> items_;
   long next_ = 0;
+  std::unique_ptr<Texture> target_;  ///< reused for groups; grown when a group is larger
 };
 
 /// Where drawing happens this frame.

@@ -45,6 +45,11 @@ class Renderer {
   virtual void Present() = 0;
   /// Reads the last presented picture back as RGBA (for screenshots); empty when unsupported.
   virtual std::vector<std::uint8_t> ReadPixels(int& width, int& height) = 0;
+  /// A picture that can be drawn into, for drawing a group once and fading it as a whole; null when the
+  /// renderer has none (the group is then drawn piece by piece).
+  virtual std::unique_ptr<Texture> CreateTarget(int /*width*/, int /*height*/) { return nullptr; }
+  /// Draws into a target from now on, cleared to transparent; null draws to the output again.
+  virtual void SetTarget(Texture* /*target*/) {}
 };
 
 /// Turns text into pictures: one line at a time; the UI measures and wraps.

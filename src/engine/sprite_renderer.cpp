@@ -81,16 +81,31 @@ std::vector<std::array<Vec2, 4>> SpriteValue::WorldQuads(const Placement& placem
 void SpriteValue::AddTo(DrawList& list, Renderer* renderer, const Camera& camera, Vec2 output,
                         const Placement& placement, Color color, int order, float depth) const {
   if (color.a <= 0.0f) return;
+  // A half-transparent figure is drawn whole and then faded as one, so its pieces do not show through
+  // each other where they overlap.
+  const bool as_group = !pieces.empty() && color.a < 1.0f;
+  DrawList pieces_list;
+  DrawList& into = as_group ? pieces_list : list;
+  const Color piece_color = as_group ? Color{color.r, color.g, color.b, 1.0f} : color;
   const auto quads = WorldQuads(placement);
   for (std::size_t i = 0; i < quads.size(); ++i) {
     Vec2 screen[4];
     for (int k = 0; k < 4; ++k)
       screen[k] = camera.WorldToScreen(quads[i][static_cast<std::size_t>(k)], output);
     const Picture* source = pieces.empty() ? picture : pieces[i].picture;
-    const Color tint = pieces.empty() ? color : color * pieces[i].tint;
+    const Color tint = pieces.empty() ? piece_color : piece_color * pieces[i].tint;
     const Texture* texture = source && renderer ? source->GetTexture(renderer) : nullptr;
     if (source && !texture) continue;  // a picture that cannot be shown is not drawn as a blank box
-    list.AddQuad(DrawLayer::World, order, depth, texture, screen, {0, 0, 1, 1}, tint);
+    into.AddQuad(DrawLayer::World, order, depth, texture, screen, {0, 0, 1, 1}, tint);
+  }
+  if (as_group) {
+    DrawItem group;
+    group.layer = DrawLayer::World;
+    group.order = order;
+    group.depth = depth;
+    group.group = pieces_list.TakeItems();
+    group.group_alpha = color.a;
+    list.Add(std::move(group));
   }
 }
 

@@ -203,6 +203,28 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
   }
 }
 
+std::unique_ptr<engine::Texture> SdlRenderer::CreateTarget(int width, int height) {
+  if (width <= 0 || height <= 0 || !SDL_RenderTargetSupported(renderer_)) return nullptr;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!texture) {
+    engine::Log::Warning("no {}x{} picture to draw into: {}", width, height, SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  return std::make_unique<SdlTexture>(texture, width, height, alive_);
+}
+
+void SdlRenderer::SetTarget(engine::Texture* target) {
+  SDL_Texture* texture = target ? static_cast<SdlTexture*>(target)->texture() : nullptr;
+  SDL_SetRenderTarget(renderer_, texture);
+  if (texture) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+  }
+}
+
 void SdlRenderer::SetClip(std::optional<engine::Rect> clip) {
   clip_.reset();
   if (!clip) return;

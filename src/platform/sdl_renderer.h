@@ -51,6 +51,8 @@ class SdlRenderer : public engine::Renderer {
   /// The last presented picture as RGBA rows. An offscreen renderer always has it; a window's renderer
   /// only while KeepPictures is on, since a window's buffer is undefined once presented.
   std::vector<std::uint8_t> ReadPixels(int& width, int& height) override;
+  std::unique_ptr<engine::Texture> CreateTarget(int width, int height) override;
+  void SetTarget(engine::Texture* target) override;
 
   /// A window's renderer copies each picture before presenting it, so that ReadPixels can return it.
   void KeepPictures(bool keep) { keep_pictures_ = keep; }

@@ -148,7 +148,7 @@ TEST_F(FigureTest, HairTrailsBehindTheMotionAndSettles) {
   }
 }
 
-TEST_F(FigureTest, SpritesDrawByOrderThenDepthAndAFigureIsOneBlock) {
+TEST_F(FigureTest, SpritesDrawByOrderThenDepthAndAFigureIsOneBlockFadedAsAWhole) {
   Object* camera = world.CreateObject("Camera");
   camera->tag = "MainCamera";
   camera->Add<Camera>();
@@ -170,9 +170,22 @@ TEST_F(FigureTest, SpritesDrawByOrderThenDepthAndAFigureIsOneBlock) {
   for (std::size_t i = 1; i <= pieces; ++i) {
     EXPECT_EQ(recorder.calls[i].texture, nullptr);  // the figure's flat pieces, together
     for (const auto& v : recorder.calls[i].vertices)
-      EXPECT_FLOAT_EQ(v.color.a, 0.5f);  // faded piece by piece
+      EXPECT_FLOAT_EQ(v.color.a, 0.5f);  // without pictures to draw into: faded piece by piece
   }
   EXPECT_NE(recorder.calls.back().texture, nullptr);  // the lantern, in front of the fighter
+
+  // With pictures to draw into, the figure is drawn whole at full strength, then faded as one.
+  recorder.offers_targets = true;
+  world.Draw();
+  ASSERT_EQ(recorder.calls.size(), pieces + 3);
+  for (std::size_t i = 1; i <= pieces; ++i) {
+    EXPECT_NE(recorder.calls[i].target, nullptr);
+    for (const auto& v : recorder.calls[i].vertices) EXPECT_FLOAT_EQ(v.color.a, 1.0f);
+  }
+  const auto& whole = recorder.calls[pieces + 1];
+  EXPECT_EQ(whole.target, nullptr);
+  EXPECT_EQ(whole.texture, recorder.calls[1].target);
+  for (const auto& v : whole.vertices) EXPECT_FLOAT_EQ(v.color.a, 0.5f);
 }
 
 TEST_F(FigureTest, FacingLeftMirrorsTheWholeFigure) {

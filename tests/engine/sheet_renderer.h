@@ -42,6 +42,13 @@ class RecordingRenderer : public Renderer {
   struct Call {
     const Texture* texture = nullptr;
     std::vector<Vertex> vertices;
+    const Texture* target = nullptr;  ///< drawn into this picture; null for the output
+  };
+  struct TargetTexture : Texture {
+    TargetTexture(int w, int h) : w_(w), h_(h) {}
+    int width() const override { return w_; }
+    int height() const override { return h_; }
+    int w_, h_;
   };
   explicit RecordingRenderer(Vec2 size = {1280, 720}) : size_(size) {}
   std::unique_ptr<Texture> LoadTexture(const std::string&) override {
@@ -51,8 +58,15 @@ class RecordingRenderer : public Renderer {
   Vec2 OutputSize() const override { return size_; }
   void Clear(Color) override { calls.clear(); }
   void Draw(const Texture* texture, std::span<const Vertex> vertices, std::span<const int>, Blend) override {
-    calls.push_back({texture, {vertices.begin(), vertices.end()}});
+    calls.push_back({texture, {vertices.begin(), vertices.end()}, target_});
   }
+  /// Offers pictures to draw into only when asked to, so tests can see both ways of fading a figure.
+  std::unique_ptr<Texture> CreateTarget(int w, int h) override {
+    if (!offers_targets) return nullptr;
+    return std::make_unique<TargetTexture>(w, h);
+  }
+  void SetTarget(Texture* target) override { target_ = target; }
+  bool offers_targets = false;
   void SetClip(std::optional<Rect>) override {}
   void Present() override {}
   std::vector<std::uint8_t> ReadPixels(int&, int&) override { return {}; }
@@ -61,6 +75,7 @@ class RecordingRenderer : public Renderer {
 
  private:
   Vec2 size_;
+  const Texture* target_ = nullptr;
 };
 
 }  // namespace engine::testing

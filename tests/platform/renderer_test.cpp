@@ -90,6 +90,22 @@ TEST_F(OffscreenTest, VertexColoursTintAndBlendNormallyOrAdditively) {
   ExpectNear(At(56, 8), {0, 128, 200, 255});
 }
 
+TEST_F(OffscreenTest, AGroupDrawnIntoAPictureFadesAsOneWhereItsPiecesOverlap) {
+  renderer->Clear(Color::Bytes(255, 255, 255));
+  auto target = renderer->CreateTarget(32, 32);
+  ASSERT_TRUE(target);
+  renderer->SetTarget(target.get());
+  Quad(nullptr, 0, 0, 24, 24, Color::Bytes(255, 0, 0));  // two overlapping pieces
+  Quad(nullptr, 8, 8, 24, 24, Color::Bytes(255, 0, 0));
+  renderer->SetTarget(nullptr);
+  Quad(target.get(), 0, 0, 32, 32, Color{1, 1, 1, 0.5f});
+  Take();
+  // Half red over white, the same where the pieces overlap as where they do not; untouched outside.
+  ExpectNear(At(4, 4), {255, 128, 128, 255});
+  ExpectNear(At(16, 16), {255, 128, 128, 255});
+  ExpectNear(At(28, 4), {255, 255, 255, 255});
+}
+
 TEST_F(OffscreenTest, AClipRectangleKeepsDrawingInsideIt) {
   renderer->Clear(Color::Bytes(0, 0, 0));
   renderer->SetClip(engine::Rect{16, 16, 16, 8});
