@@ -12,6 +12,7 @@
 #include "game.h"
 #include "platform/app.h"
 #include "platform/disk_files.h"
+#include "platform/sdl_assets.h"
 #include "platform/system_services.h"
 #include "platform/web_curl.h"
 
@@ -41,6 +42,8 @@ int Play(const Options& options, platform::Platform& system) {
   engine::Registry registry;
   game::RegisterGame(registry);
   engine::Content content(registry);
+  platform::SdlAssetStore assets;
+  content.SetStore(&assets);
   content.SetFolders(options.content, options.assets);
   game::LoadContent(content);
   platform::DiskFileStore saves(options.data_dir);

@@ -125,6 +125,23 @@ struct LuaState {
   ~LuaState() { lua_close(lua); }
 };
 
+/// Loads a Lua text from the asset store; errors name the file as content names it.
+int LoadChunk(lua_State* lua, AssetStore& store, const std::string& path, const std::string& shown) {
+  const auto text = store.Read(path);
+  if (!text) {
+    lua_pushstring(lua, (shown + ": cannot read the file").c_str());
+    return LUA_ERRFILE;
+  }
+  return luaL_loadbufferx(lua, text->data(), text->size(), ("@" + shown).c_str(), "t");
+}
+
+AssetStore& StoreOf(lua_State* lua) {
+  lua_getfield(lua, LUA_REGISTRYINDEX, "lantern.store");
+  auto* store = static_cast<AssetStore*>(lua_touserdata(lua, -1));
+  lua_pop(lua, 1);
+  return *store;
+}
+
 /// import("name"): runs content/lib/name.lua once and returns its value.
 int LuaImport(lua_State* lua) {
   const char* name = luaL_checkstring(lua, 1);
@@ -138,14 +155,14 @@ int LuaImport(lua_State* lua) {
   lua_getfield(lua, LUA_REGISTRYINDEX, "lantern.lib");
   const std::string path = std::string(lua_tostring(lua, -1)) + "/" + module + ".lua";
   lua_pop(lua, 1);
-  if (luaL_loadfilex(lua, path.c_str(), "t") != LUA_OK) return lua_error(lua);
+  if (LoadChunk(lua, StoreOf(lua), path, "lib/" + module + ".lua") != LUA_OK) return lua_error(lua);
   lua_call(lua, 0, 1);
   lua_pushvalue(lua, -1);
   lua_setfield(lua, -3, name);
   return 1;
 }
 
-void OpenSandbox(lua_State* lua, const std::filesystem::path& lib) {
+void OpenSandbox(lua_State* lua, const std::filesystem::path& lib, AssetStore& store) {
   // Only pure libraries: no io, os, package or debug, and no loading of files by path.
   const luaL_Reg libs[] = {{LUA_GNAME, luaopen_base},
                            {LUA_TABLIBNAME, luaopen_table},
@@ -164,6 +181,8 @@ void OpenSandbox(lua_State* lua, const std::filesystem::path& lib) {
   lua_setfield(lua, LUA_REGISTRYINDEX, "lantern.imports");
   lua_pushstring(lua, lib.string().c_str());
   lua_setfield(lua, LUA_REGISTRYINDEX, "lantern.lib");
+  lua_pushlightuserdata(lua, &store);
+  lua_setfield(lua, LUA_REGISTRYINDEX, "lantern.store");
   lua_pushcfunction(lua, LuaImport);
   lua_setglobal(lua, "import");
 }
@@ -179,9 +198,9 @@ void Content::SetFolders(std::filesystem::path sources, std::filesystem::path ba
 
 Data Content::LoadLua(const std::string& relative_path) const {
   LuaState state;
-  OpenSandbox(state.lua, sources_ / "lib");
+  OpenSandbox(state.lua, sources_ / "lib", *store_);
   const std::string path = (sources_ / relative_path).string();
-  if (luaL_loadfilex(state.lua, path.c_str(), "t") != LUA_OK) {
+  if (LoadChunk(state.lua, *store_, path, relative_path) != LUA_OK) {
     throw ContentError(std::string(lua_tostring(state.lua, -1)));
   }
   if (lua_pcall(state.lua, 0, 1, 0) != LUA_OK) {

@@ -9,6 +9,7 @@
 
 #include "engine/data.h"
 #include "engine/object.h"
+#include "engine/platform_api.h"
 #include "engine/registry.h"
 
 struct lua_State;
@@ -53,6 +54,9 @@ class Content {
   // ---------------------------------------------------------------- files
   /// The folder with Lua sources, and the folder with baked assets.
   void SetFolders(std::filesystem::path sources, std::filesystem::path baked);
+  /// Where files are read from: the folders on disk unless the platform gives its own streams.
+  void SetStore(AssetStore* store) { store_ = store ? store : &folders_; }
+  AssetStore& store() const { return *store_; }
   const std::filesystem::path& sources() const { return sources_; }
   const std::filesystem::path& baked() const { return baked_; }
   /// Runs a Lua file (relative to the sources) and returns its value as data.
@@ -122,6 +126,8 @@ class Content {
     std::shared_ptr<void> instance;
   };
   Registry& registry_;
+  mutable FolderAssetStore folders_;
+  AssetStore* store_ = &folders_;
   std::filesystem::path sources_;
   std::filesystem::path baked_;
   std::map<std::string, std::unique_ptr<Template>> templates_;

@@ -20,13 +20,12 @@ void ContentLoader::LoadAll(Content& content) {
   files_.clear();
   std::vector<std::string> paths;
   const fs::path root = content.sources();
-  if (!fs::is_directory(root)) throw ContentError(root.string() + ": no content folder");
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".lua") continue;
-    const std::string relative = fs::relative(entry.path(), root).generic_string();
+  for (const auto& relative : content.store().List(root.string())) {
+    if (relative.size() < 4 || relative.compare(relative.size() - 4, 4, ".lua") != 0) continue;
     if (relative.rfind("lib/", 0) == 0) continue;
     paths.push_back(relative);
   }
+  if (paths.empty()) throw ContentError(root.string() + ": no content files");
   std::sort(paths.begin(), paths.end());
 
   struct Entry {
@@ -77,7 +76,7 @@ void InstallBakedAssetLoaders(Content& content) {
     for (const fs::path& candidate :
          {owner->baked() / "pictures" / (name + ".png"), owner->baked() / (name + ".png")}) {
       int width = 0, height = 0;
-      if (!ReadPngSize(candidate.string(), width, height)) continue;
+      if (!ReadPngSize(owner->store(), candidate.string(), width, height)) continue;
       return owner->AddAsset(name, std::make_unique<Picture>(name, candidate.string(), width, height));
     }
     return nullptr;
@@ -86,7 +85,7 @@ void InstallBakedAssetLoaders(Content& content) {
     const bool music = name.rfind("music/", 0) == 0;
     const fs::path path =
         music ? owner->baked() / (name + ".ogg") : owner->baked() / "sounds" / (name + ".ogg");
-    if (!fs::is_regular_file(path)) return nullptr;
+    if (!owner->store().Exists(path.string())) return nullptr;
     return owner->AddAsset(name, std::make_unique<SoundClip>(name, path.string(), music));
   });
 }

@@ -234,7 +234,8 @@ void FigureRig::ReadManifest(const Data& manifest, const std::string& baked, Rea
       const std::string path = (std::filesystem::path(baked) / relative).string();
       int width = static_cast<int>(piece.size.x), height = static_cast<int>(piece.size.y);
       if (width <= 0 || height <= 0) {
-        if (!ReadPngSize(path, width, height)) context.Fail("no picture at \"" + relative + "\"");
+        FolderAssetStore folders;  // a manifest without sizes comes from a desktop build
+        if (!ReadPngSize(folders, path, width, height)) context.Fail("no picture at \"" + relative + "\"");
         piece.size = {static_cast<float>(width), static_cast<float>(height)};
       }
       auto picture = std::make_unique<Picture>(name_ + "/" + piece.name, path, width, height);
@@ -547,7 +548,8 @@ const FigureRig& LoadFigureRig(Content& content, const std::string& name, const 
   if (figure.empty() || figure.find("..") != std::string::npos || figure.front() == '/')
     context.Fail("a figure is named as in the asset index, such as \"dovren\"");
   const std::filesystem::path manifest_path = content.baked() / "figures" / (figure + ".figure.lua");
-  if (!std::filesystem::exists(manifest_path)) context.Fail("no baked figure at " + manifest_path.string());
+  if (!content.store().Exists(manifest_path.string()))
+    context.Fail("no baked figure at " + manifest_path.string());
   // An absolute path replaces the sources folder in LoadLua.
   const Data manifest = content.LoadLua(std::filesystem::absolute(manifest_path).string());
   auto made = FigureRig::Read(name, manifest, rig, content.baked().string(), context);

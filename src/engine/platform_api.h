@@ -1,6 +1,7 @@
 #pragma once
 // The narrow interfaces that the platform implements, so that the same game runs in a window,
 // without a display, or under a test's clock and disk.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,6 +38,31 @@ class FileStore {
   virtual bool WriteAtomic(const std::string& path, const std::string& bytes) = 0;
   /// Renames a file; false when it fails.
   virtual bool Rename(const std::string& from, const std::string& to) = 0;
+};
+
+// ---------------------------------------------------------------- the game's own files
+
+/// The game's read-only files: content sources and baked assets, by path. On a phone they live inside the
+/// app's package, so they are read as streams, never walked as folders on disk.
+class AssetStore {
+ public:
+  virtual ~AssetStore() = default;
+  /// The whole file, or nothing when it is missing or unreadable.
+  virtual std::optional<std::string> Read(const std::string& path) = 0;
+  /// At most the first `bytes` bytes (a picture's header), or nothing.
+  virtual std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes) = 0;
+  virtual bool Exists(const std::string& path) = 0;
+  /// Every file below a folder, as paths relative to it with '/' separators, sorted.
+  virtual std::vector<std::string> List(const std::string& folder) = 0;
+};
+
+/// Files in folders on this machine (tools, tests, and the desktop game).
+class FolderAssetStore : public AssetStore {
+ public:
+  std::optional<std::string> Read(const std::string& path) override;
+  std::optional<std::string> ReadStart(const std::string& path, std::size_t bytes) override;
+  bool Exists(const std::string& path) override;
+  std::vector<std::string> List(const std::string& folder) override;
 };
 
 // ---------------------------------------------------------------- web

@@ -1,7 +1,5 @@
 #include "engine/sprite.h"
 
-#include <fstream>
-
 #include "engine/log.h"
 
 namespace engine {
@@ -16,10 +14,9 @@ const Texture* Picture::GetTexture(Renderer* renderer) const {
   return texture_.get();
 }
 
-bool ReadPngSize(const std::string& path, int& width, int& height) {
-  std::ifstream file(path, std::ios::binary);
-  unsigned char header[24] = {};
-  if (!file.read(reinterpret_cast<char*>(header), sizeof header)) return false;
+bool ReadPngHeader(const std::string& header_bytes, int& width, int& height) {
+  if (header_bytes.size() < 24) return false;
+  const auto* header = reinterpret_cast<const unsigned char*>(header_bytes.data());
   static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
   for (int i = 0; i < 8; ++i)
     if (header[i] != signature[i]) return false;
@@ -30,6 +27,11 @@ bool ReadPngSize(const std::string& path, int& width, int& height) {
   width = be32(16);
   height = be32(20);
   return width > 0 && height > 0;
+}
+
+bool ReadPngSize(AssetStore& store, const std::string& path, int& width, int& height) {
+  const auto header = store.ReadStart(path, 24);
+  return header && ReadPngHeader(*header, width, height);
 }
 
 }  // namespace engine

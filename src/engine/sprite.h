@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/math.h"
+#include "engine/platform_api.h"
 #include "engine/render.h"
 
 namespace engine {
@@ -33,7 +34,9 @@ class Picture {
   mutable bool tried_ = false;
 };
 
-/// Reads a PNG's size from its header; false when the file is not a PNG.
-bool ReadPngSize(const std::string& path, int& width, int& height);
+/// Reads a PNG's size from the first 24 bytes of its file; false when they are not a PNG's.
+bool ReadPngHeader(const std::string& header, int& width, int& height);
+/// Reads a PNG file's size through the asset store; false when it is missing or not a PNG.
+bool ReadPngSize(AssetStore& store, const std::string& path, int& width, int& height);
 
 }  // namespace engine
