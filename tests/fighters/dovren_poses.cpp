@@ -1,0 +1,126 @@
+// Dovren's rig, poses and animation set: every clip keeps his limbs joined (each hand and foot reaches
+// the target its pose gives) and his feet planted (still in the stance, still in the world during the
+// walk's contact frames). With a folder given, also draws a contact sheet of every state into it.
+//
+//   dovren_poses SOURCES BAKED [SHEET_FOLDER]
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/animation.h"
+#include "engine/contact_sheet.h"
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/figure.h"
+#include "engine/registry.h"
+#include "engine/sheet_renderer.h"
+
+namespace {
+
+using engine::Vec2;
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int failures = 0;
+void Fail(const std::string& state, float frame, const std::string& what) {
+  if (++failures <= 40) std::printf("%s, frame %.1f: %s\n", state.c_str(), frame, what.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: dovren_poses SOURCES BAKED [SHEET_FOLDER]\n");
+    return 2;
+  }
+  engine::Registry registry;
+  engine::RegisterEngine(registry);
+  engine::Content content(registry);
+  content.SetFolders(argv[1], argv[2]);
+  const std::string file = "fighters/dovren/dovren.lua";
+  const engine::Data data = content.LoadLua(file);
+  const engine::FigureRig& rig = engine::LoadFigureRig(content, "dovren", data["figures"]["dovren"], file);
+  const engine::AnimationSet& set =
+      engine::LoadAnimationSet(content, "dovren", data["animation_sets"]["dovren"], file);
+
+  // Joined limbs: a target out of reach stretches the limb toward it and the hand or foot misses.
+  constexpr float kReach = 0.01f;
+  for (std::size_t s = 0; s < set.states().size(); ++s) {
+    const std::string& state = set.states()[s].name;
+    const engine::Clip* clip = set.ClipOf(static_cast<int>(s));
+    if (!clip) continue;
+    std::vector<float> worst(rig.limbs.size(), 0), worst_frame(rig.limbs.size(), 0);
+    for (float frame = 0; frame <= static_cast<float>(clip->frames); frame += 0.5f) {
+      const auto pose = clip->SamplePose(frame);
+      if (!pose) continue;
+      const auto bones = rig.Solve(*pose);
+      for (std::size_t i = 0; i < rig.limbs.size(); ++i) {
+        if (i >= pose->limbs.size() || !pose->limbs[i].set) continue;
+        const Vec2 end = bones[static_cast<std::size_t>(rig.limbs[i].end)].position;
+        const float miss = Distance(end, pose->limbs[i].target);
+        if (miss > worst[i]) worst[i] = miss, worst_frame[i] = frame;
+      }
+      // Nothing sinks through the ground: the joints of the legs stay above it.
+      for (const char* joint : {"foot_f", "foot_b", "shin_f", "shin_b"}) {
+        const Vec2 at = bones[static_cast<std::size_t>(rig.FindBone(joint))].position;
+        if (at.y < 0.05f) Fail(state, frame, std::string(joint) + " below the ground at " + std::to_string(at.y));
+      }
+    }
+    for (std::size_t i = 0; i < rig.limbs.size(); ++i)
+      if (worst[i] > kReach)
+        Fail(state, worst_frame[i], rig.limbs[i].name + " misses its target by " + std::to_string(worst[i]));
+  }
+
+  // Planted feet: in the stance the ankles never move; in the walk a foot on the ground moves back
+  // exactly as fast as he walks forward (5 units a second), so it stays still in the world.
+  const int leg_f = rig.FindLimb("leg_f"), leg_b = rig.FindLimb("leg_b");
+  const engine::Clip* idle = set.ClipOf(set.FindState("Idle"));
+  const Vec2 planted_f = idle->SamplePose(0)->limbs[static_cast<std::size_t>(leg_f)].target;
+  const Vec2 planted_b = idle->SamplePose(0)->limbs[static_cast<std::size_t>(leg_b)].target;
+  for (float frame = 0; frame <= static_cast<float>(idle->frames); frame += 0.5f) {
+    const auto bones = rig.Solve(*idle->SamplePose(frame));
+    const Vec2 f = bones[static_cast<std::size_t>(rig.FindBone("foot_f"))].position;
+    const Vec2 b = bones[static_cast<std::size_t>(rig.FindBone("foot_b"))].position;
+    if (Distance(f, planted_f) > 0.003f || Distance(b, planted_b) > 0.003f) Fail("Idle", frame, "a foot slides");
+  }
+  const engine::Clip* walk = set.ClipOf(set.FindState("Run"));
+  constexpr float kGround = 0.12f, kSpeed = 5.0f / 60.0f;  // ankle height when flat; units a frame
+  for (const char* foot : {"foot_f", "foot_b"}) {
+    const int bone = rig.FindBone(foot);
+    int planted_frames = 0;
+    for (int frame = 0; frame < walk->frames; ++frame) {
+      const Vec2 a = rig.Solve(*walk->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(bone)].position;
+      const Vec2 b = rig.Solve(*walk->SamplePose(static_cast<float>(frame + 1)))[static_cast<std::size_t>(bone)].position;
+      if (a.y > kGround + 0.002f || b.y > kGround + 0.002f) continue;  // in the air
+      ++planted_frames;
+      const float slide = (b.x - a.x) + kSpeed;  // world motion of the foot over the frame
+      if (std::fabs(slide) > 0.004f) Fail("Run", static_cast<float>(frame), std::string(foot) + " slides " + std::to_string(slide));
+    }
+    if (planted_frames < 8) Fail("Run", 0, std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
+  }
+
+  if (argc > 3) {
+    const std::filesystem::path folder = argv[3];
+    std::filesystem::create_directories(folder);
+    engine::ContactSheetOptions options;
+    options.columns = 6;
+    options.cell = {300, 300};
+    options.pixels_per_unit = 100;
+    options.focus = {0.35f, 1.1f};
+    for (const auto& state : set.states()) {
+      const engine::Clip* clip = set.ClipOf(set.FindState(state.name));
+      options.frames = clip ? std::min(clip->frames + 1, 12) : 6;
+      const Vec2 size = engine::ContactSheetSize(options.frames, options);
+      engine::testing::SheetRenderer sheet(static_cast<int>(size.x), static_cast<int>(size.y));
+      const std::string path = (folder / (state.name + ".png")).string();
+      if (!engine::SaveContactSheet(path, sheet, rig, set, state.name, options)) {
+        std::printf("could not write %s\n", path.c_str());
+        ++failures;
+      }
+    }
+  }
+  std::printf("%d problems\n", failures);
+  return failures == 0 ? 0 : 1;
+}
