@@ -38,8 +38,8 @@ struct FigurePiece {
   Vec2 origin{0, 0};                 ///< the joint's rest position, figure units
   int order = 0;                     ///< draw order, back to front
   Color tint{};
-  int bone = -1;      ///< the bone that carries the piece
-  bool face = false;  ///< one of the alternative faces: shown only when the pose picks it
+  int bone = -1;        ///< the bone that carries the piece
+  bool face = false;    ///< one of the alternative faces: shown only when the pose picks it
   bool hidden = false;  ///< shown only by poses that name it (a thrown rope)
 };
 

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
       // Nothing sinks through the ground: the joints of the legs stay above it.
       for (const char* joint : {"foot_f", "foot_b", "shin_f", "shin_b"}) {
         const Vec2 at = bones[static_cast<std::size_t>(rig.FindBone(joint))].position;
-        if (at.y < 0.05f) Fail(state, frame, std::string(joint) + " below the ground at " + std::to_string(at.y));
+        if (at.y < 0.05f)
+          Fail(state, frame, std::string(joint) + " below the ground at " + std::to_string(at.y));
       }
     }
     for (std::size_t i = 0; i < rig.limbs.size(); ++i)
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
     const auto bones = rig.Solve(*idle->SamplePose(frame));
     const Vec2 f = bones[static_cast<std::size_t>(rig.FindBone("foot_f"))].position;
     const Vec2 b = bones[static_cast<std::size_t>(rig.FindBone("foot_b"))].position;
-    if (Distance(f, planted_f) > 0.003f || Distance(b, planted_b) > 0.003f) Fail("Idle", frame, "a foot slides");
+    if (Distance(f, planted_f) > 0.003f || Distance(b, planted_b) > 0.003f)
+      Fail("Idle", frame, "a foot slides");
   }
   const engine::Clip* walk = set.ClipOf(set.FindState("Run"));
   constexpr float kGround = 0.12f, kSpeed = 5.0f / 60.0f;  // ankle height when flat; units a frame
@@ -91,14 +93,20 @@ int main(int argc, char** argv) {
     const int bone = rig.FindBone(foot);
     int planted_frames = 0;
     for (int frame = 0; frame < walk->frames; ++frame) {
-      const Vec2 a = rig.Solve(*walk->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(bone)].position;
-      const Vec2 b = rig.Solve(*walk->SamplePose(static_cast<float>(frame + 1)))[static_cast<std::size_t>(bone)].position;
+      const Vec2 a =
+          rig.Solve(*walk->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(bone)].position;
+      const Vec2 b =
+          rig.Solve(*walk->SamplePose(static_cast<float>(frame + 1)))[static_cast<std::size_t>(bone)]
+              .position;
       if (a.y > kGround + 0.002f || b.y > kGround + 0.002f) continue;  // in the air
       ++planted_frames;
       const float slide = (b.x - a.x) + kSpeed;  // world motion of the foot over the frame
-      if (std::fabs(slide) > 0.004f) Fail("Run", static_cast<float>(frame), std::string(foot) + " slides " + std::to_string(slide));
+      if (std::fabs(slide) > 0.004f)
+        Fail("Run", static_cast<float>(frame), std::string(foot) + " slides " + std::to_string(slide));
     }
-    if (planted_frames < 8) Fail("Run", 0, std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
+    if (planted_frames < 8)
+      Fail("Run", 0,
+           std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
   }
 
   if (argc > 3) {
@@ -106,14 +114,14 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(folder);
     engine::ContactSheetOptions options;
     options.columns = 6;
-    options.cell = {300, 300};
-    options.pixels_per_unit = 100;
-    options.focus = {0.35f, 1.1f};
+    options.cell = {380, 300};
+    options.pixels_per_unit = 90;
+    options.focus = {0.55f, 1.15f};
+    options.frames = 12;
+    // One renderer for every sheet: the pictures keep the textures it made.
+    const Vec2 size = engine::ContactSheetSize(options.frames, options);
+    engine::testing::SheetRenderer sheet(static_cast<int>(size.x), static_cast<int>(size.y));
     for (const auto& state : set.states()) {
-      const engine::Clip* clip = set.ClipOf(set.FindState(state.name));
-      options.frames = clip ? std::min(clip->frames + 1, 12) : 6;
-      const Vec2 size = engine::ContactSheetSize(options.frames, options);
-      engine::testing::SheetRenderer sheet(static_cast<int>(size.x), static_cast<int>(size.y));
       const std::string path = (folder / (state.name + ".png")).string();
       if (!engine::SaveContactSheet(path, sheet, rig, set, state.name, options)) {
         std::printf("could not write %s\n", path.c_str());

@@ -41,43 +41,43 @@ poses.guard = P { hip = { -0.03, 0.80 }, lean = 10, head = -8, front = { 0.42, 1
 poses.guard_low = P { hip = { -0.04, 0.775 }, lean = 12, head = -9, front = { 0.41, 1.05 }, prop = 63, back = -0.5, f = F, b = B }
 
 -- Step 1, the jab: draw the pole back level, then drive it straight out.
-poses.jab_wind = P { hip = { -0.12, 0.80 }, lean = 0, head = -6, front = { 0.18, 1.10 }, prop = 86, back = -0.42, f = F, b = B }
-poses.jab = P { hip = { 0.16, 0.76 }, lean = 22, head = -16, front = { 0.92, 1.14 }, prop = 90, back = -0.45, f = F, b = B, face = "head_shout" }
-poses.jab_hold = P { hip = { 0.14, 0.77 }, lean = 20, head = -14, front = { 0.86, 1.12 }, prop = 91, back = -0.45, f = F, b = B }
+poses.jab_wind = P { hip = { -0.12, 0.80 }, lean = 0, head = -6, front = { 0.16, 1.00 }, prop = 86, back = -0.42, f = F, b = B }
+poses.jab = P { hip = { 0.16, 0.76 }, lean = 22, head = -16, front = { 0.95, 1.00 }, prop = 90, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.jab_hold = P { hip = { 0.14, 0.77 }, lean = 20, head = -14, front = { 0.90, 0.99 }, prop = 91, back = -0.45, f = F, b = B }
 
 -- Step 2, the sweep: the pole cocked high behind the head, then swept low across the shins.
 poses.sweep_wind = P { hip = { -0.12, 0.84 }, lean = -6, head = -4, front = { 0.05, 1.40 }, prop = -50, back = 0.3, f = F, b = B }
-poses.sweep = P { hip = { 0.12, 0.66 }, lean = 28, head = -18, front = { 0.85, 0.80 }, prop = 112, back = -0.4, f = F, b = B, face = "head_shout" }
-poses.sweep_hold = P { hip = { 0.10, 0.68 }, lean = 25, head = -16, front = { 0.80, 0.80 }, prop = 110, back = -0.4, f = F, b = B }
+poses.sweep = P { hip = { 0.12, 0.66 }, lean = 28, head = -18, front = { 0.85, 0.70 }, prop = 112, back = -0.4, f = F, b = B, face = "head_shout" }
+poses.sweep_hold = P { hip = { 0.10, 0.68 }, lean = 25, head = -16, front = { 0.80, 0.70 }, prop = 110, back = -0.4, f = F, b = B }
 
 -- Step 3, the overhead smash: up on straight legs with the pole over the head, then down hard.
 poses.smash_wind = P { hip = { -0.02, 0.89 }, lean = -4, head = -14, front = { 0.22, 1.72 }, prop = -70, back = { -0.05, 1.70 }, f = F, b = B }
-poses.smash = P { hip = { 0.14, 0.62 }, lean = 34, head = -24, front = { 0.80, 0.95 }, prop = 118, back = -0.4, f = F, b = B, face = "head_shout" }
-poses.smash_hold = P { hip = { 0.13, 0.63 }, lean = 32, head = -22, front = { 0.77, 0.93 }, prop = 121, back = -0.4, f = F, b = B }
+poses.smash = P { hip = { 0.14, 0.62 }, lean = 34, head = -24, front = { 0.84, 0.72 }, prop = 118, back = -0.4, f = F, b = B, face = "head_shout" }
+poses.smash_hold = P { hip = { 0.13, 0.63 }, lean = 32, head = -22, front = { 0.81, 0.71 }, prop = 121, back = -0.4, f = F, b = B }
 
 -- Step 4, the spinning finisher: the pole whirls round the grip twice and ends in a long level strike.
 poses.spin_wind = P { hip = { -0.10, 0.78 }, lean = -8, head = -6, front = { 0.02, 1.12 }, prop = 90, back = { -0.30, 1.10 }, f = F, b = B }
 poses.spin_1 = P { hip = { 0.0, 0.80 }, lean = 6, head = -10, front = { 0.45, 1.40 }, prop = 180, back = { -0.10, 1.20 }, f = F, b = B, face = "head_shout" }
 poses.spin_2 = P { hip = { 0.04, 0.82 }, lean = 10, head = -12, front = { 0.30, 1.60 }, prop = 270, back = { 0.05, 1.35 }, f = F, b = B, face = "head_shout" }
 poses.spin_3 = P { hip = { 0.06, 0.78 }, lean = 14, head = -12, front = { 0.55, 1.25 }, prop = 360, back = { 0.10, 1.05 }, f = F, b = B, face = "head_shout" }
-poses.spin_strike = P { hip = { 0.18, 0.74 }, lean = 24, head = -16, front = { 0.98, 1.18 }, prop = 450, back = -0.45, f = F, b = B, face = "head_shout" }
-poses.spin_hold = P { hip = { 0.16, 0.75 }, lean = 22, head = -14, front = { 0.92, 1.16 }, prop = 451, back = -0.45, f = F, b = B }
+poses.spin_strike = P { hip = { 0.18, 0.74 }, lean = 24, head = -16, front = { 0.98, 1.00 }, prop = 450, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.spin_hold = P { hip = { 0.16, 0.75 }, lean = 22, head = -14, front = { 0.93, 0.99 }, prop = 451, back = -0.45, f = F, b = B }
 poses.guard_turned = anim.pose(poses.guard, { prop = 420 })  -- the stance, the pole one turn on
 
 -- U skill, the pushing sweep: a bigger coil and a wide level sweep at the waist.
 poses.push_wind = P { hip = { -0.16, 0.76 }, lean = -10, head = -4, front = { -0.05, 1.30 }, prop = -70, back = 0.3, f = F, b = B }
-poses.push = P { hip = { 0.20, 0.70 }, lean = 26, head = -18, front = { 0.96, 1.02 }, prop = 98, back = -0.45, f = F, b = B, face = "head_shout" }
-poses.push_hold = P { hip = { 0.18, 0.71 }, lean = 24, head = -16, front = { 0.92, 1.00 }, prop = 100, back = -0.45, f = F, b = B }
+poses.push = P { hip = { 0.20, 0.70 }, lean = 26, head = -18, front = { 0.96, 0.90 }, prop = 98, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.push_hold = P { hip = { 0.18, 0.71 }, lean = 24, head = -16, front = { 0.92, 0.88 }, prop = 100, back = -0.45, f = F, b = B }
 
 -- I skill, the rope throw: the pole stood up in the front hand, the rope whirled up and flung out.
 poses.rope_wind = P { hip = { -0.08, 0.82 }, lean = -4, head = -10, front = { 0.15, 1.55 }, prop = 10, back = { -0.35, 1.00 }, f = F, b = B,
-                      bones = { rope = -150 }, show = { "rope_line" } }
+                      bones = { rope = -80 }, show = { "rope_line" } }
 poses.rope_whirl = P { hip = { -0.04, 0.83 }, lean = 0, head = -10, front = { 0.30, 1.65 }, prop = 15, back = { -0.35, 1.00 }, f = F, b = B,
-                       bones = { rope = -60 }, show = { "rope_line" } }
+                       bones = { rope = 10 }, show = { "rope_line" } }
 poses.rope_throw = P { hip = { 0.14, 0.78 }, lean = 18, head = -12, front = { 0.92, 1.25 }, prop = 25, back = { -0.25, 1.05 }, f = F, b = B,
-                       face = "head_shout", bones = { rope = 0 }, show = { "rope_line" } }
+                       face = "head_shout", bones = { rope = 58 }, show = { "rope_line" } }
 poses.rope_hold = anim.pose(poses.rope_throw, { hip = { 0.12, 0.78 }, hands = { arm_f = { 0.88, 1.22 } }, face = "head",
-                                                bones = { rope = 4 } })
+                                                bones = { rope = 62 } })
 
 -- Ultimate, the pole storm: a shout with the pole raised, then the pole whirling before him.
 poses.storm_call = P { hip = { -0.02, 0.86 }, lean = -4, head = -24, front = { 0.28, 1.78 }, prop = 0, back = { -0.40, 1.50 }, f = F, b = B, face = "head_shout" }
@@ -89,20 +89,20 @@ for i = 0, 6 do  -- seven keys, six frames apart: the pole turns a full circle e
                  front = high and { 0.62, 1.34 } or { 0.66, 1.08 }, prop = 90 + 180 * (i + 1),
                  back = high and { 0.20, 1.20 } or { 0.22, 1.02 }, f = F, b = B, face = "head_shout" }
 end
-poses.storm_end = P { hip = { 0.20, 0.72 }, lean = 26, head = -18, front = { 1.00, 1.16 }, prop = 90 + 180 * 8, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.storm_end = P { hip = { 0.20, 0.72 }, lean = 26, head = -18, front = { 1.00, 0.98 }, prop = 90 + 180 * 8, back = -0.45, f = F, b = B, face = "head_shout" }
 poses.storm_guard = anim.pose(poses.guard, { prop = 60 + 360 * 4 })
 
 -- Escape: dropped into a crouch with the hands together, gone in the smoke.
-poses.duck = P { hip = { -0.04, 0.46 }, lean = 30, head = -14, front = { 0.30, 0.92 }, prop = 20, back = { 0.22, 0.92 }, f = { 0.34, G }, b = { -0.36, G } }
+poses.duck = P { hip = { -0.04, 0.50 }, lean = 30, head = -14, front = { 0.30, 0.92 }, prop = 20, back = { 0.22, 0.92 }, f = { 0.34, G }, b = { -0.36, G } }
 
--- Scroll: stood tall, the pole upright at his side, a hand seal before the face.
-poses.seal = P { hip = { 0.0, 0.86 }, lean = 0, head = -2, front = { 0.38, 1.00 }, prop = 0, back = { 0.12, 1.38 }, f = { 0.32, G }, b = { -0.32, G } }
+-- Scroll: stood tall, the pole held upright before him in a hand seal at the chin.
+poses.seal = P { hip = { 0.0, 0.86 }, lean = 0, head = -2, front = { 0.36, 1.30 }, prop = 0, back = { -0.30, 1.00 }, f = { 0.32, G }, b = { -0.32, G } }
 -- Summon: the pole thrust up overhead, the free fist clenched.
-poses.raise = P { hip = { 0.0, 0.88 }, lean = -4, head = -20, front = { 0.30, 1.86 }, prop = 0, back = { -0.36, 1.20 }, f = F, b = B, face = "head_shout" }
+poses.raise = P { hip = { 0.0, 0.88 }, lean = -4, head = -20, front = { 0.30, 1.80 }, prop = 0, back = { -0.36, 1.20 }, f = F, b = B, face = "head_shout" }
 
 -- Hurt: a light knock back, and a heavy one that doubles him over.
-poses.hurt = P { hip = { -0.14, 0.82 }, lean = -14, head = -18, front = { 0.30, 1.02 }, prop = 38, back = -0.45, f = F, b = B, face = "head_hurt" }
-poses.hurt_after = P { hip = { -0.10, 0.80 }, lean = -4, head = -8, front = { 0.36, 1.04 }, prop = 48, back = -0.48, f = F, b = B, face = "head_hurt" }
+poses.hurt = P { hip = { -0.14, 0.82 }, lean = -14, head = -18, front = { 0.30, 1.02 }, prop = 38, back = { -0.62, 0.80 }, f = F, b = B, face = "head_hurt" }
+poses.hurt_after = P { hip = { -0.10, 0.80 }, lean = -4, head = -8, front = { 0.36, 1.04 }, prop = 48, back = { -0.50, 0.86 }, f = F, b = B, face = "head_hurt" }
 poses.hurt_heavy = P { hip = { -0.22, 0.76 }, lean = 40, head = 12, front = { 0.26, 0.98 }, prop = 20, back = { 0.08, 0.98 }, f = F, b = B, face = "head_hurt" }
 poses.hurt_heavy_low = P { hip = { -0.24, 0.70 }, lean = 46, head = 14, front = { 0.28, 0.92 }, prop = 18, back = { 0.10, 0.92 }, f = F, b = B, face = "head_hurt" }
 poses.hurt_heavy_after = P { hip = { -0.16, 0.74 }, lean = 30, head = 6, front = { 0.32, 0.98 }, prop = 30, back = { 0.10, 1.00 }, f = F, b = B, face = "head_hurt" }
@@ -116,13 +116,15 @@ poses.fly_3 = P { hip = { 0.0, 1.00 }, bones = { hip = -80 }, lean = -6, head = 
                   back = { -0.80, 1.10 }, f = { 0.78, 0.85 }, b = { 0.72, 0.62 }, face = "head_hurt" }
 
 -- Down: on his back, head to the rear, the pole fallen beside him.
-poses.down = P { hip = { -0.05, 0.34 }, bones = { hip = -90, foot_f = -90, foot_b = -90 }, lean = 0, head = -6,
-                 front = { -0.22, 0.30 }, prop = 92, back = { -0.30, 0.08 }, f = { 0.74, 0.26 }, b = { 0.70, 0.14 }, face = "head_hurt" }
-poses.knocked_out = anim.pose(poses.down, { head = 14, hands = { arm_f = { -0.05, 0.22 } } })
+poses.down = P { hip = { -0.05, 0.45 }, bones = { hip = -90, foot_f = -90, foot_b = -90, hat = 55 }, lean = 0, head = -6,
+                 front = { -0.20, 0.22 }, prop = 92, back = { -0.22, 0.32 }, f = { 0.74, 0.30 }, b = { 0.70, 0.18 }, face = "head_hurt" }
+poses.knocked_out = anim.pose(poses.down, { head = 14, hands = { arm_f = { -0.20, 0.26 } } })
 poses.buckle = P { hip = { -0.18, 0.58 }, lean = -20, head = -22, front = { 0.20, 0.90 }, prop = 50, back = { -0.45, 0.90 }, f = F, b = B, face = "head_hurt" }
 -- Getting up: sat up on one hand, then a low crouch, then the stance.
-poses.sit_up = P { hip = { -0.10, 0.34 }, bones = { hip = -40 }, lean = 40, head = 0, front = { 0.40, 0.45 }, prop = 80,
-                   back = { -0.42, 0.14 }, f = { 0.62, G }, b = { 0.30, G } }
+poses.sit_up = P { hip = { -0.10, 0.34 }, bones = { hip = -40 }, lean = 40, head = 0, front = { 0.30, 0.45 }, prop = 80,
+                   back = { -0.40, 0.30 }, f = { 0.62, G }, b = { 0.30, G } }
+poses.sit_push = P { hip = { -0.08, 0.42 }, bones = { hip = -65, foot_f = -40, foot_b = -40 }, lean = 20, head = -4,
+                     front = { -0.12, 0.40 }, prop = 86, back = { -0.36, 0.22 }, f = { 0.70, 0.22 }, b = { 0.55, 0.16 } }
 poses.crouch_up = P { hip = { -0.04, 0.56 }, lean = 30, head = -10, front = { 0.38, 0.88 }, prop = 50, back = -0.45, f = F, b = { -0.30, G } }
 
 -- The walk: 24 frames a cycle, each sole flat on the ground and still in the world for ten frames
@@ -140,7 +142,7 @@ for frame = 0, 24, 2 do
   local phase = frame / 24
   local swing = math.sin(2 * math.pi * phase)
   walk[frame] = P { hip = { 0.04, 0.81 + 0.025 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 14, head = -8,
-                    front = { 0.44, 1.30 }, prop = 82, back = { -0.22 + 0.18 * swing, 1.00 + 0.04 * swing },
+                    front = { 0.46, 1.06 }, prop = 80, back = { -0.22 + 0.18 * swing, 1.00 + 0.04 * swing },
                     f = foot(phase), b = foot((phase + 0.5) % 1) }
 end
 
@@ -235,7 +237,7 @@ local set = {
                     events = { [0] = "Normal" } },
     Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
     Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
-    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 8, "sit_up", 18, "crouch_up", 30, "guard" },
+    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
               events = { [2] = "Getup" } },
     Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
            events = { [0] = "Normal" } },
