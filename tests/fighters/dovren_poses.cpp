@@ -14,8 +14,12 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/figure.h"
+#include "engine/object.h"
+#include "engine/physics.h"
 #include "engine/registry.h"
 #include "engine/sheet_renderer.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world.h"
 
 namespace {
 
@@ -107,6 +111,22 @@ int main(int argc, char** argv) {
     if (planted_frames < 8)
       Fail("Run", 0,
            std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
+  }
+
+  // The set fits a body with the sprite and the attack boxes; only the handlers of the fighter's own
+  // behaviours (which this body lacks) are listed, and not counted.
+  {
+    engine::World world(registry, content, engine::Services{});
+    engine::Object* body = world.CreateObject("Body");
+    body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, "dovren");
+    for (const char* box : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"})
+      world.CreateObject(box, body)->Add<engine::BoxCollider>();
+    for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
+      if (missing.find(" calls \"") != std::string::npos)
+        std::printf("for the fighter to handle: %s\n", missing.c_str());
+      else
+        Fail("the set", 0, missing);
+    }
   }
 
   if (argc > 3) {
