@@ -3,6 +3,7 @@
 // walk's contact frames). With a folder given, also draws a contact sheet of every state into it.
 //
 //   dovren_poses SOURCES BAKED [SHEET_FOLDER]
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -126,6 +127,63 @@ int main(int argc, char** argv) {
         std::printf("for the fighter to handle: %s\n", missing.c_str());
       else
         Fail("the set", 0, missing);
+    }
+  }
+
+  // The chain: a press inside a step's window (open bounds, normalized time) is read before the clip
+  // asks for the next step, and the window lies in the held follow-through: the snap is keyed before it
+  // opens and the recovery starts after it closes.
+  {
+    const struct {
+      const char* state;
+      float from, to;
+    } windows[] = {{"Attack_a", 0.3f, 0.8f}, {"Attack_b", 0.4f, 0.8f}, {"Attack_c", 0.4f, 0.8f}};
+    for (const auto& window : windows) {
+      const engine::Clip* clip = set.ClipOf(set.FindState(window.state));
+      const float frames = static_cast<float>(clip->frames);
+      float next = -1;
+      for (const auto& event : clip->events)
+        if (event.handler == "GoToNextAttackAction") next = event.frame;
+      if (next < window.to * frames || next > window.to * frames + 2)
+        Fail(window.state, next, "the next step is asked for away from the window's end");
+      const auto& keys = clip->poses;
+      const float recovery = keys.size() >= 2 ? keys[keys.size() - 2].frame : 0;
+      if (recovery < window.to * frames)
+        Fail(window.state, recovery, "the recovery starts inside the chain window");
+      bool snapped = false;
+      for (const auto& key : keys)
+        snapped |=
+            key.frame > 0 && key.frame <= window.from * frames && key.frame >= window.from * frames - 6;
+      if (!snapped) Fail(window.state, window.from * frames, "no snap keyed just before the chain window");
+    }
+  }
+
+  // Where the pole is in each step's snap, for sizing the attack boxes.
+  {
+    const struct {
+      const char* state;
+      int from, to;
+    } snaps[] = {{"Attack_a", 6, 10},
+                 {"Attack_b", 8, 12},
+                 {"Attack_c", 10, 14},
+                 {"Attack_d", 10, 24},
+                 {"Skill_u", 11, 15}};
+    const int prop = rig.FindBone("prop");
+    for (const auto& snap : snaps) {
+      const engine::Clip* clip = set.ClipOf(set.FindState(snap.state));
+      Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+      for (int frame = snap.from; frame <= snap.to; ++frame) {
+        const auto bone =
+            rig.Solve(*clip->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(prop)];
+        for (float along : {-1.04f, 1.04f}) {  // the pole's two ends, half its length from the grip
+          const Vec2 end{bone.position.x - along * std::sin(bone.angle),
+                         bone.position.y + along * std::cos(bone.angle)};
+          low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+          high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+        }
+      }
+      std::printf("%s, frames %d to %d: the pole sweeps x %.2f to %.2f, y %.2f to %.2f\n", snap.state,
+                  snap.from, snap.to, low.x, high.x, low.y, high.y);
     }
   }
 

@@ -156,10 +156,13 @@ end
 -- his feet, facing right; the template mirrors them with the body):
 --
 --   child        size (w, h)   centre (x, y)   where the pole is
---   Hitbox_a     1.10 x 0.30   (1.55, 1.15)    the jab: the pole's front half, level at chest height
---   Hitbox_b     1.30 x 0.50   (1.35, 0.50)    the sweep: the pole low across the shins
---   Hitbox_c     1.40 x 1.20   (1.30, 0.95)    the smash: the arc from over the head down to the knees
---   Hitbox_d     2.60 x 1.60   (0.70, 1.20)    the spin: the circle the pole sweeps round the grip
+--   Hitbox_a     1.10 x 0.30   (1.55, 1.07)    the jab: the pole's front half, level at the waist
+--   Hitbox_b     1.20 x 0.70   (1.35, 0.60)    the sweep: the pole coming down low across the shins
+--   Hitbox_c     1.30 x 1.20   (1.25, 0.90)    the smash: the arc from over the head down to the knees
+--   Hitbox_d     2.90 x 2.20   (0.63, 1.41)    the spin: the whole circle the pole sweeps, behind him too
+--
+-- The U skill's own object (spawned on "Useu") fits the sweep's reach: x 0.9 to 2.05, y 0.5 to 1.2.
+-- `dovren_poses` (tests/fighters) prints where the pole is in each snap.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the battle cry.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
@@ -196,15 +199,15 @@ local set = {
                       events = { [0] = "Normal" } },
 
     Attack_a = { tag = "a", frames = 30,
-      poses = keys { 0, "guard", 5, "jab_wind", 7, "jab", 10, "jab", 22, "jab_hold", 30, "guard" },
+      poses = keys { 0, "guard", 5, "jab_wind", 7, "jab", 10, "jab", 24, "jab_hold", 30, "guard" },
       tracks = { anim.on("Hitbox_a", "BoxCollider", 6, 10) },
       events = { [4] = { "PlaySound.Sound", 0 }, [5] = lunge(2, 0.08), [24] = { "GoToNextAttackAction", 0 } } },
     Attack_b = { tag = "a", frames = 32,
-      poses = keys { 0, "guard", 7, "sweep_wind", 10, "sweep", 12, "sweep", 24, "sweep_hold", 32, "guard" },
+      poses = keys { 0, "guard", 7, "sweep_wind", 10, "sweep", 12, "sweep", 26, "sweep_hold", 32, "guard" },
       tracks = { anim.on("Hitbox_b", "BoxCollider", 8, 12) },
       events = { [6] = { "PlaySound.Sound", 0 }, [26] = { "GoToNextAttackAction", 0 } } },
     Attack_c = { tag = "a", frames = 36,
-      poses = keys { 0, "guard", 9, "smash_wind", 12, "smash", 14, "smash", 28, "smash_hold", 36, "guard" },
+      poses = keys { 0, "guard", 9, "smash_wind", 12, "smash", 14, "smash", 29, "smash_hold", 36, "guard" },
       tracks = { anim.on("Hitbox_c", "BoxCollider", 10, 14) },
       events = { [8] = { "PlaySound.Sound", 1 }, [9] = lunge(3, 0.1), [29] = { "GoToNextAttackAction", 0 } } },
     Attack_d = { tag = "a", frames = 48,
