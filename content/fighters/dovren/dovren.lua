@@ -254,7 +254,7 @@ local set = {
     anim.go("Fly", "Dao", "not Fly"),
     anim.after("Dao", "Getup", 1),
     anim.after("Getup", "Idle", 1),
-    anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }),
+    anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
     anim.go("Jiang", "Idle", "Jiang < 0.001"),
     anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
     anim.after("Ti", "Idle", 1),
@@ -262,24 +262,27 @@ local set = {
 }
 
 local function add(t) table.insert(set.transitions, t) end
+-- A few frames of blending out of whatever pose he was in; none out of the finisher, whose pole has
+-- turned a full circle and would whirl back.
+local function eased(state) return state ~= "Attack_d" and { blend = 3 } or nil end
 for _, state in ipairs(interruptible) do
-  add(anim.go(state, "Jiang_heavy", { "Jiang > 0.5", "not Stand" }))
-  add(anim.go(state, "Jiang", "Jiang > 0"))
+  add(anim.go(state, "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, eased(state)))
+  add(anim.go(state, "Jiang", "Jiang > 0", eased(state)))
 end
 for _, state in ipairs(free) do
-  add(anim.go(state, "Aoyi", "Aoyi"))
-  add(anim.go(state, "Skill_u", "Uji"))
-  add(anim.go(state, "Skill_i", "Iji"))
-  add(anim.go(state, "Mijuan", "mj"))
-  add(anim.go(state, "Tongling", "tl"))
+  add(anim.go(state, "Aoyi", "Aoyi", eased(state)))
+  add(anim.go(state, "Skill_u", "Uji", eased(state)))
+  add(anim.go(state, "Skill_i", "Iji", eased(state)))
+  add(anim.go(state, "Mijuan", "mj", eased(state)))
+  add(anim.go(state, "Tongling", "tl", eased(state)))
 end
 -- The chain: each step starts when the running step's clip asks for the next (the integer "Attack"),
 -- and the chain ends back in the stance once "Attack" returns to 0.
 add(anim.go("Idle", "Attack_a", "Attack == 1"))
 add(anim.go("Run", "Attack_a", "Attack == 1"))
-add(anim.go("Attack_a", "Attack_b", "Attack == 2"))
-add(anim.go("Attack_b", "Attack_c", "Attack == 3"))
-add(anim.go("Attack_c", "Attack_d", "Attack == 4"))
+add(anim.go("Attack_a", "Attack_b", "Attack == 2", { blend = 3 }))
+add(anim.go("Attack_b", "Attack_c", "Attack == 3", { blend = 3 }))
+add(anim.go("Attack_c", "Attack_d", "Attack == 4", { blend = 3 }))
 for _, state in ipairs({ "Attack_a", "Attack_b", "Attack_c", "Attack_d" }) do add(anim.go(state, "Idle", "Attack == 0")) end
 for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
 add(anim.go("Idle", "Run", "Running > 0.1"))
