@@ -235,8 +235,8 @@ local set = {
     Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
                  events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
 
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "guard", 3, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "guard", 3, "hurt_heavy", 10, "hurt_heavy_low", 30, "hurt_heavy_after" },
+    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
+    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
                     events = { [0] = "Normal" } },
     Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
     Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
