@@ -86,8 +86,8 @@ local storm = {}
 for i = 0, 6 do  -- seven keys, six frames apart: the pole turns a full circle every twelve frames
   local high = i % 2 == 0
   storm[i] = P { hip = { 0.06 + 0.02 * (i % 2), high and 0.74 or 0.70 }, lean = high and 14 or 20, head = -14,
-                 front = high and { 0.62, 1.34 } or { 0.66, 1.08 }, prop = 90 + 180 * (i + 1),
-                 back = high and { 0.20, 1.20 } or { 0.22, 1.02 }, f = F, b = B, face = "head_shout" }
+                 front = high and { 0.62, 1.20 } or { 0.68, 1.00 }, prop = 90 + 180 * (i + 1),
+                 back = high and { 0.20, 1.08 } or { 0.24, 0.96 }, f = F, b = B, face = "head_shout" }
 end
 poses.storm_end = P { hip = { 0.20, 0.72 }, lean = 26, head = -18, front = { 1.00, 0.98 }, prop = 90 + 180 * 8, back = -0.45, f = F, b = B, face = "head_shout" }
 poses.storm_guard = anim.pose(poses.guard, { prop = 60 + 360 * 4 })
