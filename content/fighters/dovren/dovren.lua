@@ -93,7 +93,7 @@ poses.storm_end = P { hip = { 0.20, 0.72 }, lean = 26, head = -18, front = { 1.0
 poses.storm_guard = anim.pose(poses.guard, { prop = 60 + 360 * 4 })
 
 -- Escape: dropped into a crouch with the hands together, gone in the smoke.
-poses.duck = P { hip = { -0.04, 0.50 }, lean = 30, head = -14, front = { 0.30, 0.92 }, prop = 20, back = { 0.22, 0.92 }, f = { 0.34, G }, b = { -0.36, G } }
+poses.duck = P { hip = { -0.04, 0.50 }, lean = 30, head = -14, front = { 0.30, 0.92 }, prop = 38, back = { 0.22, 0.92 }, f = { 0.34, G }, b = { -0.36, G } }
 
 -- Scroll: stood tall, the pole held upright before him in a hand seal at the chin.
 poses.seal = P { hip = { 0.0, 0.86 }, lean = 0, head = -2, front = { 0.36, 1.30 }, prop = 0, back = { -0.30, 1.00 }, f = { 0.32, G }, b = { -0.32, G } }
