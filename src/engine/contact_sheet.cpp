@@ -140,7 +140,7 @@ std::vector<ContactSheetCell> DrawContactSheet(Renderer& renderer, const FigureR
       if (auto sampled = clip->SamplePose(static_cast<float>(f))) pose = *sampled;
     const auto bones = figure.Solve(pose, &springs, &still, f == 0 ? 0.0f : 1.0f / 60.0f);
     while (next < frames.size() && frames[next] == f) {
-      shown[next] = SpriteValue::Posed(figure, bones, pose.face);
+      shown[next] = SpriteValue::Posed(figure, bones, pose.face, pose.show);
       poses[next] = pose;
       ++next;
     }

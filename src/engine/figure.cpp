@@ -158,7 +158,7 @@ std::unique_ptr<FigureRig> FigureRig::Read(const std::string& name, const Data& 
                                            const std::string& baked, ReadContext& context) {
   auto out = std::make_unique<FigureRig>();
   out->name_ = name;
-  CheckKeys(rig, {"figure", "units", "bones", "limbs", "faces", "poses"}, context);
+  CheckKeys(rig, {"figure", "units", "bones", "limbs", "faces", "hidden", "poses"}, context);
   float units = 1;
   if (const Data* given = Member(rig, "units")) {
     ReadContext::Scope scope(context, "units");
@@ -183,6 +183,15 @@ std::unique_ptr<FigureRig> FigureRig::Read(const std::string& name, const Data& 
       if (index < 0) context.Fail("no piece \"" + piece + "\"");
       out->pieces[static_cast<std::size_t>(index)].face = true;
       out->faces.push_back(index);
+    }
+  }
+  if (const Data* hidden = Member(rig, "hidden")) {
+    ReadContext::Scope scope(context, "hidden");
+    for (const Data* name : ListPart(*hidden)) {
+      const std::string piece = ReadString(*name, context);
+      const int index = out->FindPiece(piece);
+      if (index < 0) context.Fail("no piece \"" + piece + "\"");
+      out->pieces[static_cast<std::size_t>(index)].hidden = true;
     }
   }
   if (const Data* poses = Member(rig, "poses")) {
@@ -380,7 +389,7 @@ void FigureRig::ReadLimbs(const Data& rig, ReadContext& context) {
 }
 
 Pose FigureRig::ReadPose(const Data& data, ReadContext& context) const {
-  CheckKeys(data, {"hip", "lean", "head", "hands", "feet", "prop", "bones", "bend", "face"}, context);
+  CheckKeys(data, {"hip", "lean", "head", "hands", "feet", "prop", "bones", "bend", "face", "show"}, context);
   Pose pose = RestPose();
   if (const Data* v = Member(data, "hip")) {
     ReadContext::Scope scope(context, "hip");
@@ -435,6 +444,16 @@ Pose FigureRig::ReadPose(const Data& data, ReadContext& context) const {
     for (std::size_t i = 0; i < faces.size(); ++i)
       if (pieces[static_cast<std::size_t>(faces[i])].name == piece) pose.face = static_cast<int>(i);
     if (pose.face < 0) context.Fail("\"" + piece + "\" is not one of the rig's faces");
+  }
+  if (const Data* show = Member(data, "show")) {
+    ReadContext::Scope scope(context, "show");
+    for (const Data* name : ListPart(*show)) {
+      const std::string piece = ReadString(*name, context);
+      const int index = FindPiece(piece);
+      if (index < 0 || !pieces[static_cast<std::size_t>(index)].hidden)
+        context.Fail("\"" + piece + "\" is not one of the rig's hidden pieces");
+      pose.show.push_back(index);
+    }
   }
   return pose;
 }

@@ -38,8 +38,9 @@ struct FigurePiece {
   Vec2 origin{0, 0};                 ///< the joint's rest position, figure units
   int order = 0;                     ///< draw order, back to front
   Color tint{};
-  int bone = -1;      ///< the bone that carries the piece
-  bool face = false;  ///< one of the alternative faces: shown only when the pose picks it
+  int bone = -1;        ///< the bone that carries the piece
+  bool face = false;    ///< one of the alternative faces: shown only when the pose picks it
+  bool hidden = false;  ///< shown only by poses that name it (a thrown rope)
 };
 
 /// A bone of the rig. Bones are kept parents first.
@@ -80,8 +81,10 @@ struct Pose {
   std::vector<Reach> limbs;   ///< by limb of the rig
   std::vector<float> extra;   ///< further turn of each bone, by bone of the rig
   int face = -1;              ///< which face piece shows; -1 the first
+  std::vector<int> show;      ///< hidden pieces this pose shows
 
-  /// Eases from a to b (t from 0 to 1). Positions and angles blend; the face and bends jump at the end.
+  /// Eases from a to b (t from 0 to 1). Positions and angles blend; the face, bends and shown pieces jump
+  /// at the end.
   static Pose Blend(const Pose& a, const Pose& b, float t);
 };
 

@@ -1,5 +1,7 @@
 #include "engine/sprite_renderer.h"
 
+#include <algorithm>
+
 #include "engine/camera.h"
 
 namespace engine {
@@ -34,7 +36,8 @@ SpriteValue SpriteValue::Image(const Picture* picture) {
   return out;
 }
 
-SpriteValue SpriteValue::Posed(const FigureRig& figure, const std::vector<BoneTransform>& bones, int face) {
+SpriteValue SpriteValue::Posed(const FigureRig& figure, const std::vector<BoneTransform>& bones, int face,
+                               const std::vector<int>& show) {
   SpriteValue out;
   out.figure = &figure;
   out.pixels_per_unit = figure.pixels_per_unit;
@@ -47,6 +50,7 @@ SpriteValue SpriteValue::Posed(const FigureRig& figure, const std::vector<BoneTr
   for (std::size_t i = 0; i < figure.pieces.size(); ++i) {
     const FigurePiece& piece = figure.pieces[i];
     if (piece.face && static_cast<int>(i) != shown_face) continue;
+    if (piece.hidden && std::find(show.begin(), show.end(), static_cast<int>(i)) == show.end()) continue;
     const Bone& bone = figure.bones[static_cast<std::size_t>(piece.bone)];
     const BoneTransform& carrier = bones[static_cast<std::size_t>(piece.bone)];
     SpritePiece placed;
@@ -145,7 +149,7 @@ void SpriteRenderer::Refresh() {
   if (rig && !posed_) {
     pose_ = AuthoredPose();
     posed_ = true;
-    value_ = SpriteValue::Posed(*rig, rig->Solve(pose_), pose_.face);
+    value_ = SpriteValue::Posed(*rig, rig->Solve(pose_), pose_.face, pose_.show);
   }
 }
 
@@ -168,7 +172,7 @@ void SpriteRenderer::SetPose(const Pose& new_pose, float dt) {
   posed_ = true;
   copied_ = false;
   const Placement world = object().WorldPlacement();
-  value_ = SpriteValue::Posed(*rig, rig->Solve(pose_, &springs_, &world, dt), pose_.face);
+  value_ = SpriteValue::Posed(*rig, rig->Solve(pose_, &springs_, &world, dt), pose_.face, pose_.show);
 }
 
 void SpriteRenderer::ResetPose(float dt) {

@@ -32,7 +32,8 @@ struct SpriteValue {
 
   static SpriteValue Image(const Picture* picture);
   /// The figure as posed by already solved bones.
-  static SpriteValue Posed(const FigureRig& figure, const std::vector<BoneTransform>& bones, int face);
+  static SpriteValue Posed(const FigureRig& figure, const std::vector<BoneTransform>& bones, int face,
+                           const std::vector<int>& show = {});
 
   bool empty() const { return !picture && pieces.empty(); }
   /// Adds the sprite's quads to a draw list: figure or picture space through `placement` (the object's

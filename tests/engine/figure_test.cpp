@@ -268,6 +268,39 @@ TEST_F(FigureTest, ASetThatPosesAnotherFigureShowsItWhileItPlays) {
   EXPECT_EQ(world.error_count(), 0);
 }
 
+TEST_F(FigureTest, AHiddenPieceShowsOnlyInThePosesThatShowIt) {
+  const Data manifest = Data::parse(R"({"scale": 1, "pieces": [
+      {"name": "hip", "size": [30, 30], "pivot": [15, 15], "offset": [0, -100]},
+      {"name": "rope", "size": [90, 4], "pivot": [0, 2], "offset": [10, -100]}]})");
+  std::ofstream(dir / "rig.lua")
+      << "return { figure = 'x', bones = { { name = 'hip', piece = 'hip' },"
+         " { name = 'rope', piece = 'rope', parent = 'hip' } }, hidden = { 'rope' },"
+         " poses = { coiled = { lean = 0 }, thrown = { show = { 'rope' } } } }";
+  ReadContext context("rig.lua", nullptr);
+  const auto read = FigureRig::Read("x", manifest, content.LoadLua("rig.lua"), dir.string(), context);
+  auto drawn = [&](const Pose& pose) {
+    return SpriteValue::Posed(*read, read->Solve(pose), pose.face, pose.show).pieces.size();
+  };
+  EXPECT_EQ(drawn(read->RestPose()), 1u);
+  EXPECT_EQ(drawn(*read->FindPose("coiled")), 1u);
+  const Pose thrown = *read->FindPose("thrown");
+  EXPECT_EQ(drawn(thrown), 2u);
+  // Like the face, the shown pieces change at the next key.
+  EXPECT_EQ(drawn(Pose::Blend(read->RestPose(), thrown, 0.5f)), 1u);
+  EXPECT_EQ(drawn(Pose::Blend(thrown, read->RestPose(), 0.5f)), 2u);
+
+  std::ofstream(dir / "rig.lua") << "return { figure = 'x', bones = { { name = 'hip', piece = 'hip' },"
+                                    " { name = 'rope', piece = 'rope', parent = 'hip' } },"
+                                    " poses = { thrown = { show = { 'rope' } } } }";
+  std::string error;
+  try {
+    FigureRig::Read("x", manifest, content.LoadLua("rig.lua"), dir.string(), context);
+  } catch (const ContentError& e) {
+    error = e.what();
+  }
+  EXPECT_EQ(error, "rig.lua: poses.thrown.show: \"rope\" is not one of the rig's hidden pieces");
+}
+
 TEST_F(FigureTest, RigMistakesNameTheFileAndThePlace) {
   struct Case {
     const char* rig;

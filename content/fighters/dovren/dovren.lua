@@ -1,0 +1,331 @@
+-- Dovren the river porter: his rig over the baked pieces (rig.md), his poses and his animation set.
+-- Figure space is world units, y up, his feet at (0, 0), facing right. At rest (as drawn) his hip joint
+-- is at (0, 0.99), his ankles at y 0.12 (the soles on the ground) and his front grip at (0.62, 1.06).
+local anim = import("animation")
+
+local G = 0.12  -- ankle height with the sole flat on the ground
+
+-- A point on the pole, `d` along it from the front wrist (the pole at `prop` degrees, 0 upright, 90
+-- level and pointing forward), lifted a little because the back fist hangs below its wrist.
+local function on_pole(wrist, prop, d)
+  local a = math.rad(prop)
+  return { wrist[1] + d * math.sin(a), wrist[2] + d * math.cos(a) + 0.05 }
+end
+
+-- A pose from a short description: hip, lean, head, the front wrist `front`, the pole angle `prop`, the
+-- back hand `back` (a point, or a distance along the pole from the front wrist), feet `f` and `b`.
+local function P(t)
+  local out = { hip = t.hip, lean = t.lean or 0, head = t.head or 0, prop = t.prop, face = t.face,
+                bones = t.bones, bend = t.bend, show = t.show }
+  local hands = {}
+  if t.front then hands.arm_f = t.front end
+  if type(t.back) == "number" then
+    hands.arm_b = on_pole(t.front, t.prop, t.back)
+  elseif t.back then
+    hands.arm_b = t.back
+  end
+  if next(hands) then out.hands = hands end
+  local feet = {}
+  if t.f then feet.leg_f = t.f end
+  if t.b then feet.leg_b = t.b end
+  if next(feet) then out.feet = feet end
+  return out
+end
+
+local F, B = { 0.42, G }, { -0.42, G }  -- the stance's planted feet: wide, a porter's base
+
+local poses = {}
+
+-- Stance: low and wide, the pole across the body rising forward, the back hand low on it.
+poses.guard = P { hip = { -0.03, 0.80 }, lean = 10, head = -8, front = { 0.42, 1.08 }, prop = 60, back = -0.5, f = F, b = B }
+poses.guard_low = P { hip = { -0.04, 0.775 }, lean = 12, head = -9, front = { 0.41, 1.05 }, prop = 63, back = -0.5, f = F, b = B }
+
+-- Step 1, the jab: draw the pole back level, then drive it straight out.
+poses.jab_wind = P { hip = { -0.12, 0.80 }, lean = 0, head = -6, front = { 0.16, 1.00 }, prop = 86, back = -0.42, f = F, b = B }
+poses.jab = P { hip = { 0.16, 0.76 }, lean = 22, head = -16, front = { 0.95, 1.00 }, prop = 90, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.jab_hold = P { hip = { 0.14, 0.77 }, lean = 20, head = -14, front = { 0.90, 0.99 }, prop = 91, back = -0.45, f = F, b = B }
+
+-- Step 2, the sweep: the pole cocked high behind the head, then swept low across the shins.
+poses.sweep_wind = P { hip = { -0.12, 0.84 }, lean = -6, head = -4, front = { 0.05, 1.40 }, prop = -50, back = 0.3, f = F, b = B }
+poses.sweep = P { hip = { 0.12, 0.66 }, lean = 28, head = -18, front = { 0.85, 0.70 }, prop = 112, back = -0.4, f = F, b = B, face = "head_shout" }
+poses.sweep_hold = P { hip = { 0.10, 0.68 }, lean = 25, head = -16, front = { 0.80, 0.70 }, prop = 110, back = -0.4, f = F, b = B }
+
+-- Step 3, the overhead smash: up on straight legs with the pole over the head, then down hard.
+poses.smash_wind = P { hip = { -0.02, 0.89 }, lean = -4, head = -14, front = { 0.22, 1.72 }, prop = -70, back = { -0.05, 1.70 }, f = F, b = B }
+poses.smash = P { hip = { 0.14, 0.62 }, lean = 34, head = -24, front = { 0.84, 0.72 }, prop = 118, back = -0.4, f = F, b = B, face = "head_shout" }
+poses.smash_hold = P { hip = { 0.13, 0.63 }, lean = 32, head = -22, front = { 0.81, 0.71 }, prop = 121, back = -0.4, f = F, b = B }
+
+-- Step 4, the spinning finisher: the pole whirls round the grip twice and ends in a long level strike.
+poses.spin_wind = P { hip = { -0.10, 0.78 }, lean = -8, head = -6, front = { 0.02, 1.12 }, prop = 90, back = { -0.30, 1.10 }, f = F, b = B }
+poses.spin_1 = P { hip = { 0.0, 0.80 }, lean = 6, head = -10, front = { 0.45, 1.40 }, prop = 180, back = { -0.10, 1.20 }, f = F, b = B, face = "head_shout" }
+poses.spin_2 = P { hip = { 0.04, 0.82 }, lean = 10, head = -12, front = { 0.30, 1.60 }, prop = 270, back = { 0.05, 1.35 }, f = F, b = B, face = "head_shout" }
+poses.spin_3 = P { hip = { 0.06, 0.78 }, lean = 14, head = -12, front = { 0.55, 1.25 }, prop = 360, back = { 0.10, 1.05 }, f = F, b = B, face = "head_shout" }
+poses.spin_strike = P { hip = { 0.18, 0.74 }, lean = 24, head = -16, front = { 0.98, 1.00 }, prop = 450, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.spin_hold = P { hip = { 0.16, 0.75 }, lean = 22, head = -14, front = { 0.93, 0.99 }, prop = 451, back = -0.45, f = F, b = B }
+poses.guard_turned = anim.pose(poses.guard, { prop = 420 })  -- the stance, the pole one turn on
+
+-- U skill, the pushing sweep: a bigger coil and a wide level sweep at the waist.
+poses.push_wind = P { hip = { -0.16, 0.76 }, lean = -10, head = -4, front = { -0.05, 1.30 }, prop = -70, back = 0.3, f = F, b = B }
+poses.push = P { hip = { 0.20, 0.70 }, lean = 26, head = -18, front = { 0.96, 0.90 }, prop = 98, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.push_hold = P { hip = { 0.18, 0.71 }, lean = 24, head = -16, front = { 0.92, 0.88 }, prop = 100, back = -0.45, f = F, b = B }
+
+-- I skill, the rope throw: the pole stood up in the front hand, the rope whirled up and flung out.
+poses.rope_wind = P { hip = { -0.08, 0.82 }, lean = -4, head = -10, front = { 0.15, 1.55 }, prop = 10, back = { -0.35, 1.00 }, f = F, b = B,
+                      bones = { rope = -80 }, show = { "rope_line" } }
+poses.rope_whirl = P { hip = { -0.04, 0.83 }, lean = 0, head = -10, front = { 0.30, 1.65 }, prop = 15, back = { -0.35, 1.00 }, f = F, b = B,
+                       bones = { rope = 10 }, show = { "rope_line" } }
+poses.rope_throw = P { hip = { 0.14, 0.78 }, lean = 18, head = -12, front = { 0.92, 1.25 }, prop = 25, back = { -0.25, 1.05 }, f = F, b = B,
+                       face = "head_shout", bones = { rope = 58 }, show = { "rope_line" } }
+poses.rope_hold = anim.pose(poses.rope_throw, { hip = { 0.12, 0.78 }, hands = { arm_f = { 0.88, 1.22 } }, face = "head",
+                                                bones = { rope = 62 } })
+
+-- Ultimate, the pole storm: a shout with the pole raised, then the pole whirling before him.
+poses.storm_call = P { hip = { -0.02, 0.86 }, lean = -4, head = -24, front = { 0.28, 1.78 }, prop = 0, back = { -0.40, 1.50 }, f = F, b = B, face = "head_shout" }
+poses.storm_set = P { hip = { 0.04, 0.72 }, lean = 16, head = -12, front = { 0.60, 1.20 }, prop = 90, back = -0.4, f = F, b = B, face = "head_shout" }
+local storm = {}
+for i = 0, 6 do  -- seven keys, six frames apart: the pole turns a full circle every twelve frames
+  local high = i % 2 == 0
+  storm[i] = P { hip = { 0.06 + 0.02 * (i % 2), high and 0.74 or 0.70 }, lean = high and 14 or 20, head = -14,
+                 front = high and { 0.62, 1.20 } or { 0.68, 1.00 }, prop = 90 + 180 * (i + 1),
+                 back = high and { 0.20, 1.08 } or { 0.24, 0.96 }, f = F, b = B, face = "head_shout" }
+end
+poses.storm_end = P { hip = { 0.20, 0.72 }, lean = 26, head = -18, front = { 1.00, 0.98 }, prop = 90 + 180 * 8, back = -0.45, f = F, b = B, face = "head_shout" }
+poses.storm_guard = anim.pose(poses.guard, { prop = 60 + 360 * 4 })
+
+-- Escape: dropped into a crouch with the hands together, gone in the smoke.
+poses.duck = P { hip = { -0.04, 0.50 }, lean = 30, head = -14, front = { 0.30, 0.92 }, prop = 38, back = { 0.22, 0.92 }, f = { 0.34, G }, b = { -0.36, G } }
+
+-- Scroll: stood tall, the pole held upright before him in a hand seal at the chin.
+poses.seal = P { hip = { 0.0, 0.86 }, lean = 0, head = -2, front = { 0.36, 1.30 }, prop = 0, back = { -0.30, 1.00 }, f = { 0.32, G }, b = { -0.32, G } }
+-- Summon: the pole thrust up overhead, the free fist clenched.
+poses.raise = P { hip = { 0.0, 0.88 }, lean = -4, head = -20, front = { 0.30, 1.80 }, prop = 0, back = { -0.36, 1.20 }, f = F, b = B, face = "head_shout" }
+
+-- Hurt: a light knock back, and a heavy one that doubles him over.
+poses.hurt = P { hip = { -0.14, 0.82 }, lean = -14, head = -18, front = { 0.30, 1.02 }, prop = 38, back = { -0.62, 0.80 }, f = F, b = B, face = "head_hurt" }
+poses.hurt_after = P { hip = { -0.10, 0.80 }, lean = -4, head = -8, front = { 0.36, 1.04 }, prop = 48, back = { -0.50, 0.86 }, f = F, b = B, face = "head_hurt" }
+poses.hurt_heavy = P { hip = { -0.22, 0.76 }, lean = 40, head = 12, front = { 0.26, 0.98 }, prop = 20, back = { 0.08, 0.98 }, f = F, b = B, face = "head_hurt" }
+poses.hurt_heavy_low = P { hip = { -0.24, 0.70 }, lean = 46, head = 14, front = { 0.28, 0.92 }, prop = 18, back = { 0.10, 0.92 }, f = F, b = B, face = "head_hurt" }
+poses.hurt_heavy_after = P { hip = { -0.16, 0.74 }, lean = 30, head = 6, front = { 0.32, 0.98 }, prop = 30, back = { 0.10, 1.00 }, f = F, b = B, face = "head_hurt" }
+
+-- Launched: thrown back through the air, arched, the limbs trailing.
+poses.fly_1 = P { hip = { 0.0, 1.00 }, bones = { hip = -30 }, lean = -14, head = -20, front = { -0.05, 1.70 }, prop = 30,
+                  back = { -0.55, 1.45 }, f = { 0.55, 0.40 }, b = { 0.30, 0.20 }, face = "head_hurt" }
+poses.fly_2 = P { hip = { 0.0, 1.00 }, bones = { hip = -60 }, lean = -10, head = -20, front = { -0.40, 1.65 }, prop = -20,
+                  back = { -0.75, 1.30 }, f = { 0.70, 0.65 }, b = { 0.55, 0.40 }, face = "head_hurt" }
+poses.fly_3 = P { hip = { 0.0, 1.00 }, bones = { hip = -80 }, lean = -6, head = -16, front = { -0.55, 1.50 }, prop = -40,
+                  back = { -0.80, 1.10 }, f = { 0.78, 0.85 }, b = { 0.72, 0.62 }, face = "head_hurt" }
+
+-- Down: on his back, head to the rear, the pole fallen beside him.
+poses.down = P { hip = { -0.05, 0.45 }, bones = { hip = -90, foot_f = -90, foot_b = -90, hat = 55 }, lean = 0, head = -6,
+                 front = { -0.20, 0.22 }, prop = 92, back = { -0.22, 0.32 }, f = { 0.74, 0.30 }, b = { 0.70, 0.18 }, face = "head_hurt" }
+poses.knocked_out = anim.pose(poses.down, { head = 14, hands = { arm_f = { -0.20, 0.26 } } })
+poses.buckle = P { hip = { -0.18, 0.58 }, lean = -20, head = -22, front = { 0.20, 0.90 }, prop = 50, back = { -0.45, 0.90 }, f = F, b = B, face = "head_hurt" }
+-- Getting up: sat up on one hand, then a low crouch, then the stance.
+poses.sit_up = P { hip = { -0.10, 0.34 }, bones = { hip = -40 }, lean = 40, head = 0, front = { 0.30, 0.45 }, prop = 80,
+                   back = { -0.40, 0.30 }, f = { 0.62, G }, b = { 0.30, G } }
+poses.sit_push = P { hip = { -0.08, 0.42 }, bones = { hip = -65, foot_f = -40, foot_b = -40 }, lean = 20, head = -4,
+                     front = { -0.12, 0.40 }, prop = 86, back = { -0.36, 0.22 }, f = { 0.70, 0.22 }, b = { 0.55, 0.16 } }
+poses.crouch_up = P { hip = { -0.04, 0.56 }, lean = 30, head = -10, front = { 0.38, 0.88 }, prop = 50, back = -0.45, f = F, b = { -0.30, G } }
+
+-- The walk: 24 frames a cycle, each sole flat on the ground and still in the world for ten frames
+-- while the other swings (the set plays it at Running / 5, so the feet match 5 units a second).
+local stride = 5 / 60 * 10  -- what the ground moves under a planted foot in ten frames
+local function foot(phase)  -- 0..1 through the cycle, contact first
+  local f = phase * 24
+  if f < 10 then return { 0.035 + stride / 2 - stride * f / 10, G } end
+  local s = (f - 10) / 14
+  local e = s * s * (3 - 2 * s)
+  return { 0.035 - stride / 2 + stride * e, G + 0.26 * math.sin(math.pi * s) }
+end
+local walk = {}
+for frame = 0, 24, 2 do
+  local phase = frame / 24
+  local swing = math.sin(2 * math.pi * phase)
+  walk[frame] = P { hip = { 0.04, 0.81 + 0.025 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 14, head = -8,
+                    front = { 0.46, 1.06 }, prop = 80, back = { -0.22 + 0.18 * swing, 1.00 + 0.04 * swing },
+                    f = foot(phase), b = foot((phase + 0.5) % 1) }
+end
+
+local function keys(list)  -- { frame, pose, frame, pose, ... } as keys by frame
+  local out = {}
+  for i = 1, #list, 2 do out[list[i]] = list[i + 1] end
+  return out
+end
+
+-- The attack boxes, children of the body switched on in the snap frames of each step (world units from
+-- his feet, facing right; the template mirrors them with the body):
+--
+--   child        size (w, h)   centre (x, y)   where the pole is
+--   Hitbox_a     1.10 x 0.30   (1.55, 1.07)    the jab: the pole's front half, level at the waist
+--   Hitbox_b     1.20 x 0.70   (1.35, 0.60)    the sweep: the pole coming down low across the shins
+--   Hitbox_c     1.30 x 1.20   (1.25, 0.90)    the smash: the arc from over the head down to the knees
+--   Hitbox_d     2.90 x 2.20   (0.63, 1.41)    the spin: the whole circle the pole sweeps, behind him too
+--
+-- The U skill's own object (spawned on "Useu") fits the sweep's reach: x 0.9 to 2.05, y 0.5 to 1.2.
+-- `dovren_poses` (tests/fighters) prints where the pole is in each snap.
+--
+-- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the battle cry.
+-- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
+
+-- The states he can act from: skills and the ultimate start from them by trigger.
+local free = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d" }
+-- The states a hit interrupts.
+local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d", "Skill_u", "Skill_i",
+                        "Mijuan", "Tongling", "Getup" }
+
+local function lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
+
+local set = {
+  figure = "dovren",
+  start = "Idle",
+  parameters = {
+    Attack = "int",       -- the chain step now playing, 0 none
+    Uji = "trigger",      -- U skill
+    Iji = "trigger",      -- I skill
+    Aoyi = "trigger",     -- ultimate
+    Ti = "trigger",       -- escape
+    mj = "trigger",       -- scroll
+    tl = "trigger",       -- summon
+    Die = "bool",         -- knocked out
+    Jiang = "float",      -- stun time left
+    Stand = "bool",       -- forced to his feet
+    Fly = "bool",         -- airborne
+    Running = "float",    -- walking speed, units a second
+  },
+  states = {
+    Idle = anim.loop { tag = "idle", frames = 60, poses = { [0] = "guard", [30] = "guard_low", [60] = "guard" },
+                       events = { [0] = "Normal" } },
+    Run = anim.loop { tag = "run", frames = 24, ease = "linear", speed = 0.2, speed_parameter = "Running", poses = walk,
+                      events = { [0] = "Normal" } },
+
+    Attack_a = { tag = "a", frames = 30,
+      poses = keys { 0, "guard", 5, "jab_wind", 7, "jab", 10, "jab", 24, "jab_hold", 30, "guard" },
+      tracks = { anim.on("Hitbox_a", "BoxCollider", 6, 10) },
+      events = { [4] = { "PlaySound.Sound", 0 }, [5] = lunge(2, 0.08), [24] = { "GoToNextAttackAction", 0 } } },
+    Attack_b = { tag = "a", frames = 32,
+      poses = keys { 0, "guard", 7, "sweep_wind", 10, "sweep", 12, "sweep", 26, "sweep_hold", 32, "guard" },
+      tracks = { anim.on("Hitbox_b", "BoxCollider", 8, 12) },
+      events = { [6] = { "PlaySound.Sound", 0 }, [26] = { "GoToNextAttackAction", 0 } } },
+    Attack_c = { tag = "a", frames = 36,
+      poses = keys { 0, "guard", 9, "smash_wind", 12, "smash", 14, "smash", 29, "smash_hold", 36, "guard" },
+      tracks = { anim.on("Hitbox_c", "BoxCollider", 10, 14) },
+      events = { [8] = { "PlaySound.Sound", 1 }, [9] = lunge(3, 0.1), [29] = { "GoToNextAttackAction", 0 } } },
+    Attack_d = { tag = "a", frames = 48,
+      poses = keys { 0, "guard", 6, "spin_wind", 10, "spin_1", 14, "spin_2", 18, "spin_3", 22, "spin_strike",
+                     24, "spin_strike", 38, "spin_hold", 48, "guard_turned" },
+      tracks = { anim.on("Hitbox_d", "BoxCollider", 10, 24) },
+      events = { [5] = "NotTurn", [7] = { "PlaySound.Sound", 1 }, [8] = lunge(4, 0.12), [17] = { "PlaySound.Sound", 1 },
+                 [38] = { "GoToNextAttackAction", 0 }, [40] = "Turn" } },
+
+    Skill_u = { tag = "t", frames = 42,
+      poses = keys { 0, "guard", 9, "push_wind", 12, "push", 15, "push", 30, "push_hold", 42, "guard" },
+      events = { [0] = "Turn", [6] = "NotTurn", [9] = { { "PlaySound.Sound", 1 } }, [10] = lunge(3, 0.1), [11] = "Useu" } },
+    Skill_i = { tag = "t", frames = 44,
+      poses = keys { 0, "guard", 5, "rope_wind", 9, "rope_whirl", 12, "rope_throw", 14, "rope_throw", 28, "rope_hold", 32, "guard_low", 44, "guard" },
+      events = { [0] = "Turn", [5] = "NotTurn", [10] = { "PlaySound.Sound", 0 }, [12] = "Usei" } },
+    Aoyi = { tag = "t", frames = 80,
+      poses = keys { 0, "guard", 8, "storm_call", 16, "storm_call", 22, "storm_set", 28, storm[0], 34, storm[1], 40, storm[2],
+                     46, storm[3], 52, storm[4], 58, storm[5], 64, storm[6], 68, "storm_end", 74, "storm_end", 80, "storm_guard" },
+      events = { [0] = "Unscale", [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
+                 [46] = { "PlaySound.Sound", 1 }, [64] = { "PlaySound.Sound", 1 } } },
+
+    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
+    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
+               events = { [14] = "Mijuan2" } },
+    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
+
+    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
+    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
+                    events = { [0] = "Normal" } },
+    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
+    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
+    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
+              events = { [2] = "Getup" } },
+    Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
+           events = { [0] = "Normal" } },
+  },
+  transitions = {
+    anim.go("*", "Ti", "Ti", { restart = true }),
+    anim.go("*", "Fly", "Fly"),
+    anim.go("*", "Ko", { "Die", "not Fly" }),
+    anim.go("Dao", "Jiang", "Stand"),
+    anim.go("Fly", "Jiang", "Stand"),
+    anim.go("Fly", "Dao", "not Fly"),
+    anim.after("Dao", "Getup", 1),
+    anim.after("Getup", "Idle", 1),
+    anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
+    anim.go("Jiang", "Idle", "Jiang < 0.001"),
+    anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
+    anim.after("Ti", "Idle", 1),
+  },
+}
+
+local function add(t) table.insert(set.transitions, t) end
+-- A few frames of blending out of whatever pose he was in; none out of the finisher, whose pole has
+-- turned a full circle and would whirl back.
+local function eased(state) return state ~= "Attack_d" and { blend = 3 } or nil end
+for _, state in ipairs(interruptible) do
+  add(anim.go(state, "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, eased(state)))
+  add(anim.go(state, "Jiang", "Jiang > 0", eased(state)))
+end
+for _, state in ipairs(free) do
+  add(anim.go(state, "Aoyi", "Aoyi", eased(state)))
+  add(anim.go(state, "Skill_u", "Uji", eased(state)))
+  add(anim.go(state, "Skill_i", "Iji", eased(state)))
+  add(anim.go(state, "Mijuan", "mj", eased(state)))
+  add(anim.go(state, "Tongling", "tl", eased(state)))
+end
+-- The chain: each step starts when the running step's clip asks for the next (the integer "Attack"),
+-- and the chain ends back in the stance once "Attack" returns to 0.
+add(anim.go("Idle", "Attack_a", "Attack == 1"))
+add(anim.go("Run", "Attack_a", "Attack == 1"))
+add(anim.go("Attack_a", "Attack_b", "Attack == 2", { blend = 3 }))
+add(anim.go("Attack_b", "Attack_c", "Attack == 3", { blend = 3 }))
+add(anim.go("Attack_c", "Attack_d", "Attack == 4", { blend = 3 }))
+for _, state in ipairs({ "Attack_a", "Attack_b", "Attack_c", "Attack_d" }) do add(anim.go(state, "Idle", "Attack == 0")) end
+for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+add(anim.go("Idle", "Run", "Running > 0.1"))
+add(anim.go("Run", "Idle", "Running < 0.1"))
+
+return {
+  figures = {
+    dovren = {
+      figure = "fighters/dovren",
+      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
+      bones = {
+        { name = "hip", piece = "hips" },
+        { name = "torso", piece = "torso", parent = "hip" },
+        { name = "head", pieces = { "head", "head_hurt", "head_shout" }, parent = "torso" },
+        { name = "hat", piece = "hat", parent = "head" },
+        { name = "arm_f", piece = "upper_arm_front", parent = "torso" },
+        { name = "forearm_f", piece = "lower_arm_front", parent = "arm_f" },
+        { name = "hand_f", piece = "hand_front", parent = "forearm_f" },
+        { name = "prop", piece = "pole", parent = "hand_f" },
+        { name = "rope", piece = "rope_line", parent = "hand_f" },
+        { name = "arm_b", piece = "upper_arm_back", parent = "torso" },
+        { name = "forearm_b", piece = "lower_arm_back", parent = "arm_b" },
+        { name = "hand_b", piece = "hand_back", parent = "forearm_b" },
+        { name = "thigh_f", piece = "thigh_front", parent = "hip" },
+        { name = "shin_f", piece = "shin_front", parent = "thigh_f" },
+        { name = "foot_f", piece = "foot_front", parent = "shin_f" },
+        { name = "thigh_b", piece = "thigh_back", parent = "hip" },
+        { name = "shin_b", piece = "shin_back", parent = "thigh_b" },
+        { name = "foot_b", piece = "foot_back", parent = "shin_b" },
+        -- the sash tail and the rope coil trail behind his moves
+        { name = "sash", piece = "sash_tail", parent = "hip", spring = { stiffness = 110, damping = 9, limit = 55 } },
+        { name = "coil", piece = "rope_coil", parent = "hip", spring = { stiffness = 190, damping = 13, limit = 25 } },
+      },
+      limbs = {
+        arm_f = { "arm_f", "forearm_f", "hand_f", bend = "back" },
+        arm_b = { "arm_b", "forearm_b", "hand_b", bend = "back" },
+        leg_f = { "thigh_f", "shin_f", "foot_f", bend = "front", flat = true },
+        leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
+      },
+      faces = { "head", "head_hurt", "head_shout" },
+      hidden = { "rope_line" },  -- the thrown rope shows only while he throws it
+      poses = poses,
+    },
+  },
+  animation_sets = { dovren = set },
+}

@@ -1,0 +1,212 @@
+// Dovren's rig, poses and animation set: every clip keeps his limbs joined (each hand and foot reaches
+// the target its pose gives) and his feet planted (still in the stance, still in the world during the
+// walk's contact frames). With a folder given, also draws a contact sheet of every state into it.
+//
+//   dovren_poses SOURCES BAKED [SHEET_FOLDER]
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/animation.h"
+#include "engine/contact_sheet.h"
+#include "engine/content.h"
+#include "engine/engine.h"
+#include "engine/figure.h"
+#include "engine/object.h"
+#include "engine/physics.h"
+#include "engine/registry.h"
+#include "engine/sheet_renderer.h"
+#include "engine/sprite_renderer.h"
+#include "engine/world.h"
+
+namespace {
+
+using engine::Vec2;
+
+float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+int failures = 0;
+void Fail(const std::string& state, float frame, const std::string& what) {
+  if (++failures <= 40) std::printf("%s, frame %.1f: %s\n", state.c_str(), frame, what.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: dovren_poses SOURCES BAKED [SHEET_FOLDER]\n");
+    return 2;
+  }
+  engine::Registry registry;
+  engine::RegisterEngine(registry);
+  engine::Content content(registry);
+  content.SetFolders(argv[1], argv[2]);
+  const std::string file = "fighters/dovren/dovren.lua";
+  const engine::Data data = content.LoadLua(file);
+  const engine::FigureRig& rig = engine::LoadFigureRig(content, "dovren", data["figures"]["dovren"], file);
+  const engine::AnimationSet& set =
+      engine::LoadAnimationSet(content, "dovren", data["animation_sets"]["dovren"], file);
+
+  // Joined limbs: a target out of reach stretches the limb toward it and the hand or foot misses.
+  constexpr float kReach = 0.01f;
+  for (std::size_t s = 0; s < set.states().size(); ++s) {
+    const std::string& state = set.states()[s].name;
+    const engine::Clip* clip = set.ClipOf(static_cast<int>(s));
+    if (!clip) continue;
+    std::vector<float> worst(rig.limbs.size(), 0), worst_frame(rig.limbs.size(), 0);
+    for (float frame = 0; frame <= static_cast<float>(clip->frames); frame += 0.5f) {
+      const auto pose = clip->SamplePose(frame);
+      if (!pose) continue;
+      const auto bones = rig.Solve(*pose);
+      for (std::size_t i = 0; i < rig.limbs.size(); ++i) {
+        if (i >= pose->limbs.size() || !pose->limbs[i].set) continue;
+        const Vec2 end = bones[static_cast<std::size_t>(rig.limbs[i].end)].position;
+        const float miss = Distance(end, pose->limbs[i].target);
+        if (miss > worst[i]) worst[i] = miss, worst_frame[i] = frame;
+      }
+      // Nothing sinks through the ground: the joints of the legs stay above it.
+      for (const char* joint : {"foot_f", "foot_b", "shin_f", "shin_b"}) {
+        const Vec2 at = bones[static_cast<std::size_t>(rig.FindBone(joint))].position;
+        if (at.y < 0.05f)
+          Fail(state, frame, std::string(joint) + " below the ground at " + std::to_string(at.y));
+      }
+    }
+    for (std::size_t i = 0; i < rig.limbs.size(); ++i)
+      if (worst[i] > kReach)
+        Fail(state, worst_frame[i], rig.limbs[i].name + " misses its target by " + std::to_string(worst[i]));
+  }
+
+  // Planted feet: in the stance the ankles never move; in the walk a foot on the ground moves back
+  // exactly as fast as he walks forward (5 units a second), so it stays still in the world.
+  const int leg_f = rig.FindLimb("leg_f"), leg_b = rig.FindLimb("leg_b");
+  const engine::Clip* idle = set.ClipOf(set.FindState("Idle"));
+  const Vec2 planted_f = idle->SamplePose(0)->limbs[static_cast<std::size_t>(leg_f)].target;
+  const Vec2 planted_b = idle->SamplePose(0)->limbs[static_cast<std::size_t>(leg_b)].target;
+  for (float frame = 0; frame <= static_cast<float>(idle->frames); frame += 0.5f) {
+    const auto bones = rig.Solve(*idle->SamplePose(frame));
+    const Vec2 f = bones[static_cast<std::size_t>(rig.FindBone("foot_f"))].position;
+    const Vec2 b = bones[static_cast<std::size_t>(rig.FindBone("foot_b"))].position;
+    if (Distance(f, planted_f) > 0.003f || Distance(b, planted_b) > 0.003f)
+      Fail("Idle", frame, "a foot slides");
+  }
+  const engine::Clip* walk = set.ClipOf(set.FindState("Run"));
+  constexpr float kGround = 0.12f, kSpeed = 5.0f / 60.0f;  // ankle height when flat; units a frame
+  for (const char* foot : {"foot_f", "foot_b"}) {
+    const int bone = rig.FindBone(foot);
+    int planted_frames = 0;
+    for (int frame = 0; frame < walk->frames; ++frame) {
+      const Vec2 a =
+          rig.Solve(*walk->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(bone)].position;
+      const Vec2 b =
+          rig.Solve(*walk->SamplePose(static_cast<float>(frame + 1)))[static_cast<std::size_t>(bone)]
+              .position;
+      if (a.y > kGround + 0.002f || b.y > kGround + 0.002f) continue;  // in the air
+      ++planted_frames;
+      const float slide = (b.x - a.x) + kSpeed;  // world motion of the foot over the frame
+      if (std::fabs(slide) > 0.004f)
+        Fail("Run", static_cast<float>(frame), std::string(foot) + " slides " + std::to_string(slide));
+    }
+    if (planted_frames < 8)
+      Fail("Run", 0,
+           std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
+  }
+
+  // The set fits a body with the sprite and the attack boxes; only the handlers of the fighter's own
+  // behaviours (which this body lacks) are listed, and not counted.
+  {
+    engine::World world(registry, content, engine::Services{});
+    engine::Object* body = world.CreateObject("Body");
+    body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, "dovren");
+    for (const char* box : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"})
+      world.CreateObject(box, body)->Add<engine::BoxCollider>();
+    for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
+      if (missing.find(" calls \"") != std::string::npos)
+        std::printf("for the fighter to handle: %s\n", missing.c_str());
+      else
+        Fail("the set", 0, missing);
+    }
+  }
+
+  // The chain: a press inside a step's window (open bounds, normalized time) is read before the clip
+  // asks for the next step, and the window lies in the held follow-through: the snap is keyed before it
+  // opens and the recovery starts after it closes.
+  {
+    const struct {
+      const char* state;
+      float from, to;
+    } windows[] = {{"Attack_a", 0.3f, 0.8f}, {"Attack_b", 0.4f, 0.8f}, {"Attack_c", 0.4f, 0.8f}};
+    for (const auto& window : windows) {
+      const engine::Clip* clip = set.ClipOf(set.FindState(window.state));
+      const float frames = static_cast<float>(clip->frames);
+      float next = -1;
+      for (const auto& event : clip->events)
+        if (event.handler == "GoToNextAttackAction") next = event.frame;
+      if (next < window.to * frames || next > window.to * frames + 2)
+        Fail(window.state, next, "the next step is asked for away from the window's end");
+      const auto& keys = clip->poses;
+      const float recovery = keys.size() >= 2 ? keys[keys.size() - 2].frame : 0;
+      if (recovery < window.to * frames)
+        Fail(window.state, recovery, "the recovery starts inside the chain window");
+      bool snapped = false;
+      for (const auto& key : keys)
+        snapped |=
+            key.frame > 0 && key.frame <= window.from * frames && key.frame >= window.from * frames - 6;
+      if (!snapped) Fail(window.state, window.from * frames, "no snap keyed just before the chain window");
+    }
+  }
+
+  // Where the pole is in each step's snap, for sizing the attack boxes.
+  {
+    const struct {
+      const char* state;
+      int from, to;
+    } snaps[] = {{"Attack_a", 6, 10},
+                 {"Attack_b", 8, 12},
+                 {"Attack_c", 10, 14},
+                 {"Attack_d", 10, 24},
+                 {"Skill_u", 11, 15}};
+    const int prop = rig.FindBone("prop");
+    for (const auto& snap : snaps) {
+      const engine::Clip* clip = set.ClipOf(set.FindState(snap.state));
+      Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+      for (int frame = snap.from; frame <= snap.to; ++frame) {
+        const auto bone =
+            rig.Solve(*clip->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(prop)];
+        for (float along : {-1.04f, 1.04f}) {  // the pole's two ends, half its length from the grip
+          const Vec2 end{bone.position.x - along * std::sin(bone.angle),
+                         bone.position.y + along * std::cos(bone.angle)};
+          low = {std::min(low.x, end.x), std::min(low.y, end.y)};
+          high = {std::max(high.x, end.x), std::max(high.y, end.y)};
+        }
+      }
+      std::printf("%s, frames %d to %d: the pole sweeps x %.2f to %.2f, y %.2f to %.2f\n", snap.state,
+                  snap.from, snap.to, low.x, high.x, low.y, high.y);
+    }
+  }
+
+  if (argc > 3) {
+    const std::filesystem::path folder = argv[3];
+    std::filesystem::create_directories(folder);
+    engine::ContactSheetOptions options;
+    options.columns = 6;
+    options.cell = {380, 300};
+    options.pixels_per_unit = 90;
+    options.focus = {0.55f, 1.15f};
+    options.frames = 12;
+    // One renderer for every sheet: the pictures keep the textures it made.
+    const Vec2 size = engine::ContactSheetSize(options.frames, options);
+    engine::testing::SheetRenderer sheet(static_cast<int>(size.x), static_cast<int>(size.y));
+    for (const auto& state : set.states()) {
+      const std::string path = (folder / (state.name + ".png")).string();
+      if (!engine::SaveContactSheet(path, sheet, rig, set, state.name, options)) {
+        std::printf("could not write %s\n", path.c_str());
+        ++failures;
+      }
+    }
+  }
+  std::printf("%d problems\n", failures);
+  return failures == 0 ? 0 : 1;
+}
