@@ -60,7 +60,8 @@ void FadeColor::Change(engine::Color c, float tim) {
 engine::Routine FadeColor::To() {
   // Two legs, up to opaque and back to clear; each fixes its speed when it begins, so a flash asked for
   // during a leg changes the colour at once and its time from the next leg on.
-  for (const float alpha : {1.0f, 0.0f}) {
+  for (int leg = 0; leg < 2; ++leg) {
+    const float alpha = leg == 0 ? 1.0f : 0.0f;
     auto* group = fade.TryGet();
     if (!group) co_return;
     isFade = true;
