@@ -5,6 +5,7 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "battle/register_battle.h"
 #include "state/register_state.h"
 
 namespace game {
@@ -12,6 +13,7 @@ namespace game {
 void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   RegisterState(registry);
+  RegisterBattle(registry);
 }
 
 void LoadContent(engine::Content& content) {
