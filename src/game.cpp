@@ -5,6 +5,7 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "battle/register_battle.h"
 #include "battle/register_battle_presentation.h"
 #include "state/register_state.h"
 
@@ -13,6 +14,7 @@ namespace game {
 void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   RegisterState(registry);
+  RegisterBattle(registry);
   RegisterBattlePresentation(registry);
 }
 
