@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
 
 namespace game {
 
@@ -13,25 +12,6 @@ constexpr engine::Color kWhite = engine::Color::Bytes(255, 255, 255, 255);
 constexpr engine::Color kPipHot = engine::Color::Bytes(255, 95, 95, 255);
 constexpr float kEscapeLength = 15;
 constexpr float kSummonLength = 30;
-
-void SetFill(const engine::Ref<engine::Image>& ref, float fill) {
-  if (auto* image = ref.TryGet()) image->fill_amount = std::clamp(fill, 0.0f, 1.0f);
-}
-
-void SetActive(const engine::Ref<engine::Object>& ref, bool on) {
-  if (auto* o = ref.TryGet()) o->SetActive(on);
-}
-
-void SetActive(const engine::Ref<engine::Image>& ref, bool on) {
-  if (auto* image = ref.TryGet()) image->object().SetActive(on);
-}
-
-void ShowMove(const engine::Ref<engine::Image>& ref, bool ready, const engine::Picture* picture) {
-  auto* image = ref.TryGet();
-  if (!image) return;
-  image->color = ready ? kWhite : kClear;
-  if (ready && picture) image->picture = engine::Asset<engine::Picture>(picture, picture->name());
-}
 
 }  // namespace
 
@@ -148,125 +128,44 @@ void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots, const std::
   }
 }
 
-// ------------------------------------------------------------------------------------------ BattleHud
+// ------------------------------------------------------------------------------------------ HUD parts
 
-void BattleHud::Describe(engine::Schema<BattleHud>& schema) {
-  schema.Field("lhea", &BattleHud::lhea)
-      .Field("rhea", &BattleHud::rhea)
-      .Field("lhea1", &BattleHud::lhea1)
-      .Field("rhea1", &BattleHud::rhea1)
-      .Field("ln", &BattleHud::ln)
-      .Field("rn", &BattleHud::rn)
-      .Field("ln1", &BattleHud::ln1)
-      .Field("rn1", &BattleHud::rn1)
-      .Field("lb", &BattleHud::lb)
-      .Field("rb", &BattleHud::rb)
-      .Field("nl", &BattleHud::nl)
-      .Field("nr", &BattleHud::nr)
-      .Field("n1", &BattleHud::n1)
-      .Field("n2", &BattleHud::n2)
-      .Field("n3", &BattleHud::n3)
-      .Field("Tim", &BattleHud::Tim)
-      .Field("leftwin", &BattleHud::leftwin)
-      .Field("rightwin", &BattleHud::rightwin)
-      .Field("computer", &BattleHud::computer)
-      .Field("phone", &BattleHud::phone)
-      .Field("lj", &BattleHud::lj)
-      .Field("rj", &BattleHud::rj)
-      .Field("lj1", &BattleHud::lj1)
-      .Field("gl", &BattleHud::gl)
-      .Field("hl", &BattleHud::hl)
-      .Field("gr", &BattleHud::gr)
-      .Field("hr", &BattleHud::hr)
-      .Field("gp", &BattleHud::gp)
-      .Field("hp", &BattleHud::hp)
-      .Field("settings", &BattleHud::settings)
-      .Field("key", &BattleHud::key);
-}
-
-void BattleHud::Prepare() {
-  SetActive(computer, !touch());
-  SetActive(phone, touch());
-  if (!touch() || !key) return;
-  // Icon k of the touch slots sits on saved button place kPlaces[k]; then G and H.
+void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots, const engine::Ref<engine::Image>& g,
+                     const engine::Ref<engine::Image>& h, const std::vector<engine::Vec3>& places) {
   static constexpr int kPlaces[] = {2, 3, 4, 7, 5, 2, 3, 6, 0, 1};
-  const auto place = [this](const engine::Ref<engine::Image>& ref, int entry) {
+  const auto place = [&places](const engine::Ref<engine::Image>& ref, int entry) {
     auto* image = ref.TryGet();
-    if (!image || entry >= static_cast<int>(key->bu.size())) return;
+    if (!image || entry >= static_cast<int>(places.size())) return;
     if (auto* rect = image->Get<engine::UiRect>()) {
-      const engine::Vec3 p = key->bu[static_cast<std::size_t>(entry)];
+      const engine::Vec3 p = places[static_cast<std::size_t>(entry)];
       rect->position = {p.x, p.y};
     }
   };
-  for (std::size_t k = 0; k < lj1.size() && k < std::size(kPlaces); ++k) place(lj1[k], kPlaces[k]);
-  place(gp, 8);
-  place(hp, 9);
+  for (std::size_t k = 0; k < slots.size() && k < std::size(kPlaces); ++k) place(slots[k], kPlaces[k]);
+  place(g, 8);
+  place(h, 9);
 }
 
-void BattleHud::ShowPips(std::vector<engine::Ref<engine::Image>>& pips, int points, bool six_points) {
+void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips, const engine::Asset<engine::Picture>& empty,
+              const engine::Asset<engine::Picture>& filled, const engine::Asset<engine::Picture>& full, int points,
+              bool six_points) {
   const auto looks = Pips(points, six_points);
   for (std::size_t k = 0; k < pips.size(); ++k) {
     auto* image = pips[k].TryGet();
     if (!image) continue;
-    const PipLook& look = k < looks.size() ? looks[k] : PipLook{PipLook::Empty, kWhite, false};
+    const PipLook look = k < looks.size() ? looks[k] : PipLook{PipLook::Empty, kWhite, false};
     image->object().SetActive(look.shown);
-    const auto& picture = look.picture == PipLook::Full ? n3 : look.picture == PipLook::Filled ? n2 : n1;
+    const auto& picture = look.picture == PipLook::Full ? full : look.picture == PipLook::Filled ? filled : empty;
     if (picture) image->picture = picture;
     image->color = look.tint;
   }
 }
 
-void BattleHud::ShowBars(SideBars& left, SideBars& right, float fixed_step) {
-  SetFill(lhea, Fill(left.health, left.max_health));
-  SetFill(rhea, Fill(right.health, right.max_health));
-  ShowPips(nl, left.points, left.six_points);
-  ShowPips(nr, right.points, false);
-  left.trail = TrailStep(left.trail, left.health, left.max_health, fixed_step);
-  right.trail = TrailStep(right.trail, right.health, right.max_health, fixed_step);
-  SetFill(lhea1, Fill(left.trail, left.max_health));
-  SetFill(rhea1, Fill(right.trail, right.max_health));
-}
-
-void BattleHud::ShowTimer(const std::string& text) {
-  if (auto* t = Tim.TryGet()) t->text = text;
-}
-
-void BattleHud::ShowSides(const SideBars& left, const SideBars& right, const SideIcons& li, const SideIcons& ri) {
-  for (auto [fill, frame, bars] : {std::tuple{&ln, &ln1, &left}, std::tuple{&rn, &rn1, &right}}) {
-    const bool has = bars->max_energy > 0;
-    SetActive(*frame, has);
-    if (auto* image = fill->TryGet()) {
-      image->SetEnabled(has);
-      image->color = bars->energy_color;
-      image->fill_amount = Fill(bars->energy, bars->max_energy);
-    }
-  }
-  if (auto* mark = lb.TryGet()) mark->color = GuardColor(left.guard_tier);
-  if (auto* mark = rb.TryGet()) mark->color = GuardColor(right.guard_tier);
-
-  const auto moves = [](const SideIcons& icons, const engine::Ref<engine::Image>& g_icon,
-                        const engine::Ref<engine::Image>& h_icon) {
-    const Skillphoto* p = icons.photo;
-    ShowMove(g_icon, icons.g, p ? Skillphoto::Pick(p->gsprite, p->gnum) : nullptr);
-    ShowMove(h_icon, icons.h, p ? Skillphoto::Pick(p->hsprite, p->hnum) : nullptr);
-  };
-  SetActive(computer, !touch());
-  SetActive(phone, touch());
-  if (touch()) {
-    ShowSlots(lj1, Slots(li.timers, li.photo));
-    moves(li, gp, hp);
-    return;
-  }
-  ShowSlots(lj, Slots(li.timers, li.photo));
-  moves(li, gl, hl);
-  if (ri.computer) {
-    SetActive(gr, false);
-    SetActive(hr, false);
-    for (std::size_t k = 0; k < rj.size() && k < kSlots; ++k) SetActive(rj[k], false);
-    return;
-  }
-  ShowSlots(rj, Slots(ri.timers, ri.photo));
-  moves(ri, gr, hr);
+void ShowMoveIcon(const engine::Ref<engine::Image>& icon, bool ready, const engine::Picture* picture) {
+  auto* image = icon.TryGet();
+  if (!image) return;
+  image->color = ready ? kWhite : kClear;
+  if (ready && picture) image->picture = engine::Asset<engine::Picture>(picture, picture->name());
 }
 
 }  // namespace game

@@ -8,7 +8,6 @@
 
 #include "engine/sprite.h"
 #include "engine/ui.h"
-#include "state/saved_records.h"
 
 namespace game {
 
@@ -79,58 +78,15 @@ std::array<SlotView, kSlots> Slots(const SkillTimers& timers, const Skillphoto* 
 /// Writes slot views into slot images (child 0 the fill, child 1 the number).
 void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots, const std::array<SlotView, kSlots>& views);
 
-/// One side's values for the bars.
-struct SideBars {
-  float health = 0, max_health = 0;
-  float trail = 0;  ///< the trailing health, kept by the caller and stepped by TrailStep
-  int points = 0;
-  bool six_points = false;
-  float energy = 0, max_energy = 0;
-  engine::Color energy_color{1, 1, 1, 1};
-  int guard_tier = 0;
-};
-
-/// A side's icons: what the skill slots and the G and H icons show.
-struct SideIcons {
-  SkillTimers timers;
-  const Skillphoto* photo = nullptr;
-  bool g = false, h = false;  ///< the G and H moves are ready
-  bool computer = false;      ///< computer-controlled: no icons on the right side
-};
-
-/// The HUD's elements (they sit on the battle system object) and the steps that draw them.
-class BattleHud : public engine::Component {
- public:
-  engine::Ref<engine::Image> lhea, rhea;    ///< health fills
-  engine::Ref<engine::Image> lhea1, rhea1;  ///< trailing fills
-  engine::Ref<engine::Image> ln, rn;        ///< energy fills
-  engine::Ref<engine::Object> ln1, rn1;     ///< energy frames
-  engine::Ref<engine::Image> lb, rb;        ///< combo-protection marks
-  std::vector<engine::Ref<engine::Image>> nl, nr;  ///< ultimate pips: six on the left, four on the right
-  engine::Asset<engine::Picture> n1, n2, n3;       ///< pip pictures: empty, filled, full
-  engine::Ref<engine::Text> Tim;                   ///< the round timer
-  engine::Ref<engine::Text> leftwin, rightwin;     ///< result texts
-  engine::Ref<engine::Object> computer, phone;     ///< the keyboard and the touch layouts
-  std::vector<engine::Ref<engine::Image>> lj, rj;  ///< keyboard slots of each side
-  std::vector<engine::Ref<engine::Image>> lj1;     ///< touch slots of the left side (and the J and move places)
-  engine::Ref<engine::Image> gl, hl, gr, hr;       ///< keyboard G and H icons
-  engine::Ref<engine::Image> gp, hp;               ///< touch G and H icons
-  engine::RecordRef<Settings> settings;
-  engine::RecordRef<KeyBorad> key;
-
-  static void Describe(engine::Schema<BattleHud>& schema);
-  /// Places the touch icons on the saved button positions.
-  void Prepare() override;
-  /// Health, trailing health and pips (both sides' trails are stepped here).
-  void ShowBars(SideBars& left, SideBars& right, float fixed_step);
-  void ShowTimer(const std::string& text);
-  /// Energy, combo-protection marks and the icons of the layout in use.
-  void ShowSides(const SideBars& left, const SideBars& right, const SideIcons& left_icons,
-                 const SideIcons& right_icons);
-  bool touch() const { return settings && settings->isphone; }
-
- private:
-  void ShowPips(std::vector<engine::Ref<engine::Image>>& pips, int points, bool six_points);
-};
+/// Shows the pips of a side: pictures empty, filled and full.
+void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips, const engine::Asset<engine::Picture>& empty,
+              const engine::Asset<engine::Picture>& filled, const engine::Asset<engine::Picture>& full, int points,
+              bool six_points);
+/// Shows the G or H icon: opaque with its picture while the move is ready, else fully transparent.
+void ShowMoveIcon(const engine::Ref<engine::Image>& icon, bool ready, const engine::Picture* picture);
+/// Puts the touch icons on the saved button places: `slots` (U, I, ultimate, escape, scroll, U ring, I ring,
+/// summon, attack, stick), then G and H.
+void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots, const engine::Ref<engine::Image>& g,
+                     const engine::Ref<engine::Image>& h, const std::vector<engine::Vec3>& places);
 
 }  // namespace game

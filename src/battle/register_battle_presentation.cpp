@@ -22,7 +22,6 @@ void RegisterBattlePresentation(engine::Registry& registry) {
   registry.Register<AoyiPicture>("AoyiPicture");
   registry.Register<FloatPointBase>("FloatPointBase");
   registry.Register<Skillphoto>("Skillphoto");
-  registry.Register<BattleHud>("BattleHud");
   registry.Register<button1>("button1");
   registry.Register<JoyStick2>("JoyStick2");
 }
