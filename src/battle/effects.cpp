@@ -256,8 +256,8 @@ void FloatPointBase::Tick() {
         const NumberLook& look = baoji ? b2 : b1;
         text->font = look.font;
         text->size = look.size;
-        text->color = look.color;
         text->outline_color = look.outline_color;
+        if (baoji) text->color = look.color;  // a normal number keeps its own colour: gold, or green for a heal
       }
   destroyTime -= UnscaledFrameTime();
   if (destroyTime <= 0) world().Destroy(&object());

@@ -148,7 +148,7 @@ class AoyiPicture : public engine::Component {
   const CutIn* For(const std::string& defeated) const;
 };
 
-/// How a floating number is written: a font with its size and colours.
+/// How a floating number is written: a font with its size and colours (the colour is the crit look's only).
 struct NumberLook {
   std::string font = "heading";
   int size = 56;

@@ -51,6 +51,10 @@ void ShowMoves(const Player& p, const engine::Ref<engine::Image>& g, const engin
 }  // namespace
 
 void system::DrawHudBars() {
+  // The layout in use shows from the first frame, before the fighters are found.
+  const bool touch = settings && settings->isphone;
+  if (computer) computer->SetActive(!touch);
+  if (phone) phone->SetActive(touch);
   SetFill(lhea, Fill(lhealth, MaxLeft(cp)));
   SetFill(rhea, Fill(rhealth, MaxRight(cp)));
   ShowPips(nl, n1, n2, n3, laoyi, 六豆);
