@@ -8,6 +8,7 @@
 #include "battle/touch.h"
 #include "engine/content.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/world.h"
 
@@ -299,6 +300,57 @@ TEST_F(TouchTest, OverlaysAreHiddenOnceWhenAimModeEnds) {
   buttons->uh[0]->object().SetActive(true);  // shown by something else afterwards: left alone
   world.Frame();
   EXPECT_TRUE(buttons->uh[0]->object().ActiveSelf());
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Two fingers at once through the real UI: one drags the move stick while the other holds the attack button.
+TEST_F(TouchTest, TwoFingersDriveTheStickAndTheAttackButtonTogether) {
+  world.ui().SetScreenSize({1280, 720});
+  auto* canvas_object = world.CreateObject("HUD");
+  canvas_object->Add<engine::Canvas>();
+  // The stick in the lower left, the attack button in the lower right (canvas units, y up).
+  auto* stick_object = world.CreateObject("Pad", canvas_object);
+  auto* bound = stick_object->Add<engine::UiRect>();
+  bound->Place({0, 0}, {320, 320}, {240, 240});
+  bound->pivot = {0.5f, 0.5f};  // centred on canvas (320, 320): screen (320, 400)
+  stick_object->Add<engine::Image>();
+  auto* knob = world.CreateObject("Knob", stick_object)->Add<engine::UiRect>();
+  auto* pad = stick_object->Add<JoyStick2>();
+  pad->Bound = bound;
+  pad->Center = knob;
+  pad->MaxRange = 60;
+  auto* attack_object = world.CreateObject("Attack", canvas_object);
+  attack_object->Add<engine::UiRect>()->Place({1, 0}, {-200, 200}, {130, 130});
+  attack_object->Add<engine::Image>();
+  auto* button = attack_object->Add<engine::Button>();
+  button->on_press.push_back({&buttons->object(), "button1.down", "j"});
+  button->on_release.push_back({&buttons->object(), "button1.up", "j"});
+  world.Frame();
+
+  auto& input = world.input();
+  input.PointerDown(1, {320, 400});  // screen pixels, y down: the stick's centre
+  world.Frame();
+  input.PointerMove(1, {420, 400});
+  world.Frame();
+  input.PointerDown(2, {1015, 455});  // the attack button's middle, while the first finger still drags
+  world.Frame();
+  input.PointerMove(1, {440, 300});
+  world.Frame();
+  EXPECT_TRUE(system->j);
+  EXPECT_EQ(StickAxis(pad->DirVector.x), 1);
+  EXPECT_EQ(StickAxis(pad->DirVector.y), 1);
+  input.PointerUp(2, {1015, 455});
+  world.Frame();
+  EXPECT_FALSE(system->j);
+  EXPECT_EQ(StickAxis(pad->DirVector.x), 1);  // the stick still held by the first finger
+  input.PointerUp(1, {440, 300});
+  world.Frame();
+  EXPECT_EQ(StickAxis(pad->DirVector.x), 0);
 }
 
 }  // namespace
