@@ -213,13 +213,17 @@ function hud.build(root, layout)
   return elements, fields
 end
 
--- A banner template: a plate with our own words, scaled down into place and faded in, then out.
+-- A banner template: a plate with our own words, scaled down into place and faded in, then out; the KO
+-- banner also has the big lettering over its plate.
 function hud.banner(o)
+  local lettering = o.lettering and ui.image { name = "Lettering", anchor = ui.center, at = {0, 150},
+                                                size = {373, 200}, picture = o.lettering, raycast = false } or nil
   local children = {
     ui.image { name = "Plate", anchor = ui.center, at = {0, o.y or 60}, size = {720, 160}, picture = o.plate,
                alpha = 0, blocks_input = false, raycast = false, children = {
       ui.text { name = "Text", anchor = ui.center, size = {560, 110}, text = o.text, font = "heading",
                 font_size = o.font_size or 76, color = ui.gold, outline = 5, outline_color = ui.ink, wrap = false },
+      lettering,
     } },
   }
   local components = { { class = "Canvas", sorting_order = 20 }, { class = "Animator", set = o.set or "banner_in", unscaled = true } }

@@ -62,6 +62,7 @@ return {
     banner_round_3 = hud.banner { name = "banner_round_3", plate = "ui/hud/banner_round", text = "决胜回合", set = "round_in",
                                   components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
     banner_ko = hud.banner { name = "banner_ko", plate = "ui/hud/banner_ko", text = "击倒", font_size = 84,
+                             lettering = "ui/hud/ko_lettering",
                              components = { { class = "PlaySound", isstart = true, n = 0, sounds = { "battle/ko" } },
                                             { class = "Delete", time = 2.2, unscale = true } } },
     banner_timeout = hud.banner { name = "banner_timeout", plate = "ui/hud/banner_timeout", text = "时间到",
