@@ -27,6 +27,7 @@ class SystemHud : public ::testing::Test {
     RegisterBattlePresentation(registry);
     info.istrain = true;  // no intro freeze and no result: only the HUD is looked at
   }
+  ~SystemHud() override { system::laoyi = system::raoyi = 0; }
 
   engine::Image* NewImage(const std::string& name) {
     auto* o = world.CreateObject(name, hud);
