@@ -3,6 +3,7 @@
 // animation, plus helpers to make attack objects.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 #include "battle/attack.h"
@@ -22,7 +23,13 @@ namespace game {
 /// The least a fighter is: the base and nothing of its own.
 class TestFighter : public Player {
  public:
+  std::function<void(TestFighter&)> on_tick;  ///< what the test's fighter does after the base step
+
   static void Describe(engine::Schema<TestFighter>& schema) { schema.Extends<Player>(); }
+  void Tick() override {
+    Player::Tick();
+    if (on_tick) on_tick(*this);
+  }
 };
 
 inline const char* const kTestFighterSet = R"({
