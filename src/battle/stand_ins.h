@@ -38,7 +38,8 @@ class CameraFight : public engine::Component {
   void Fight(float amp, float tim) {
     shaket = shaketim = tim;
     starta = amp;
-    if (auto* camera = virtualCamera ? virtualCamera.TryGet() : Get<engine::Camera>()) camera->Shake(amp, tim);
+    if (auto* camera = virtualCamera ? virtualCamera.TryGet() : Get<engine::Camera>())
+      camera->Shake(amp, tim);
   }
   void PhysicsTick() override {
     if (shaketim > 0) shaketim -= world().time().FixedStep();
@@ -58,7 +59,9 @@ class FloatPointBase : public engine::Component {
  public:
   bool baoji = false;  ///< the number shows a critical hit
 
-  static void Describe(engine::Schema<FloatPointBase>& schema) { schema.Field("baoji", &FloatPointBase::baoji); }
+  static void Describe(engine::Schema<FloatPointBase>& schema) {
+    schema.Field("baoji", &FloatPointBase::baoji);
+  }
 };
 
 /// A drag stick of the touch controls: the unit direction of the drag, zero when released.

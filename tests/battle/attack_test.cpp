@@ -76,7 +76,8 @@ TEST_F(AttackTest, AGrabberClaimsAFreeFighterOnly) {
   Frames(2);
   EXPECT_TRUE(first->Find1(*right, &first->object()));
   EXPECT_FALSE(second->Find1(*right, &second->object())) << "already claimed by the first";
-  EXPECT_TRUE(second->Find1(*right, &second->object(), &first->object())) << "unless the first is accepted too";
+  EXPECT_TRUE(second->Find1(*right, &second->object(), &first->object()))
+      << "unless the first is accepted too";
   world.Destroy(&first->object());
   world.Frame();
   EXPECT_TRUE(second->Find1(*right, &second->object())) << "a destroyed holder reads empty";

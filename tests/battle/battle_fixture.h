@@ -146,7 +146,8 @@ class BattleFixture : public ::testing::Test {
     hurt->size = {0.8f, 2.0f};
     hurt->offset = {0, 1.0f};
     auto* animator = body->Add<engine::Animator>();
-    animator->set = engine::Asset<engine::AnimationSet>(content.Find<engine::AnimationSet>("tester"), "tester");
+    animator->set =
+        engine::Asset<engine::AnimationSet>(content.Find<engine::AnimationSet>("tester"), "tester");
     auto* fighter = body->Add<TestFighter>();
     fighter->lra = side;
     fighter->Speed = 5;

@@ -45,9 +45,11 @@ TEST_F(DamageTest, TableOfHits) {
       {"plain hit: spread and the usual crit", true, 1000, 0, nullptr,
        [](Draws& d) { return d.UsualCrit(d.Spread(1000)); }},
       {"rage of the left side on a right victim", true, 1000, 0,
-       [](BattleFixture& f, Player&) { f.sys->l怒 = 5; }, [](Draws& d) { return d.UsualCrit(d.Spread(1120)); }},
+       [](BattleFixture& f, Player&) { f.sys->l怒 = 5; },
+       [](Draws& d) { return d.UsualCrit(d.Spread(1120)); }},
       {"rage of the left side spares a left victim", false, 1000, 0,
-       [](BattleFixture& f, Player&) { f.sys->l怒 = 5; }, [](Draws& d) { return d.UsualCrit(d.Spread(1000)); }},
+       [](BattleFixture& f, Player&) { f.sys->l怒 = 5; },
+       [](Draws& d) { return d.UsualCrit(d.Spread(1000)); }},
       {"mystery arena: random factor first", true, 1000, 0,
        [](BattleFixture& f, Player&) { f.inf.gamemode = modes::kMysteryArena; },
        [](Draws& d) { return d.UsualCrit(d.Spread(W(1000 * d.random.Float(-2, 3)))); }},
@@ -98,7 +100,7 @@ TEST_F(DamageTest, TableOfHits) {
        },
        [](Draws& d) {
          const float s = d.Spread(1200);  // the ultimate factor is 100 % without cards
-         d.random.Int(1, 101);             // trial crit rate 0: never
+         d.random.Int(1, 101);            // trial crit rate 0: never
          return s;
        }},
       {"trial: left victim crits at 30 or below", false, 1000, 0,
@@ -119,9 +121,11 @@ TEST_F(DamageTest, TableOfHits) {
        },
        [](Draws& d) { return W(W(d.UsualCrit(W(d.Spread(1000) * 1.1f)) * 0.2f) * 0.92f); }},
       {"burst of the left side on a right victim: x 8", true, 1000, 0,
-       [](BattleFixture& f, Player&) { f.sys->lbn = 3; }, [](Draws& d) { return W(d.UsualCrit(d.Spread(1000)) * 8); }},
+       [](BattleFixture& f, Player&) { f.sys->lbn = 3; },
+       [](Draws& d) { return W(d.UsualCrit(d.Spread(1000)) * 8); }},
       {"burst of the right side on a left victim: x 7", false, 1000, 0,
-       [](BattleFixture& f, Player&) { f.sys->rbn = 3; }, [](Draws& d) { return W(d.UsualCrit(d.Spread(1000)) * 7); }},
+       [](BattleFixture& f, Player&) { f.sys->rbn = 3; },
+       [](Draws& d) { return W(d.UsualCrit(d.Spread(1000)) * 7); }},
       {"minimal damage, then burst", true, 5000, 0,
        [](BattleFixture& f, Player& v) {
          v.mianshang1 = true;
@@ -135,7 +139,8 @@ TEST_F(DamageTest, TableOfHits) {
        [](Draws& d) { return d.UsualCrit(d.Spread(-1000)); }},
       {"f1 stops before any health change", true, 1000, 0, [](BattleFixture&, Player& v) { v.f1 = true; },
        [](Draws&) { return 0.0f; }},
-      {"invincible", true, 1000, 0, [](BattleFixture&, Player& v) { v.Invincible = 1; }, [](Draws&) { return 0.0f; }},
+      {"invincible", true, 1000, 0, [](BattleFixture&, Player& v) { v.Invincible = 1; },
+       [](Draws&) { return 0.0f; }},
       {"second invincibility", true, 1000, 0, [](BattleFixture&, Player& v) { v.Invincible2 = 1; },
        [](Draws&) { return 0.0f; }},
       {"after the result no health changes", true, 1000, 0,

@@ -131,7 +131,8 @@ TEST_F(FighterTest, ALongPressReportsOnReleaseOrOnceReached) {
   Frames(2);
   input.KeyUp('u');
   Frames(2);
-  EXPECT_EQ(reports, (std::vector<float>{0, 0, 2.0f / 60.0f, 0})) << "the held time, on the release frame only";
+  EXPECT_EQ(reports, (std::vector<float>{0, 0, 2.0f / 60.0f, 0}))
+      << "the held time, on the release frame only";
   reports.clear();
   input.KeyDown('u');
   Frames(40);
@@ -305,7 +306,8 @@ TEST_F(FighterTest, ComboProtectionTiersFromAirborneDamage) {
     int tier;
     float launch, damage;
   };
-  const Case cases[] = {{7499, 0, 1, 1}, {7500, 1, 0.68f, 0.8f}, {13999, 1, 0.68f, 0.8f}, {14000, 2, 0.48f, 0.6f}};
+  const Case cases[] = {
+      {7499, 0, 1, 1}, {7500, 1, 0.68f, 0.8f}, {13999, 1, 0.68f, 0.8f}, {14000, 2, 0.48f, 0.6f}};
   for (const Case& c : cases) {
     right->baohu = c.baohu;
     world.Frame();

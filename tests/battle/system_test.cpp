@@ -228,8 +228,8 @@ TEST_F(SystemTest, RoundTimeByMode) {
     float floor;
     float expect;
   };
-  const Case cases[] = {{0, false, false, 0, 60.2f},   {0, true, false, 0, 90.2f}, {8, false, false, 0, 250},
-                        {7, false, false, 150, 250},    {7, false, false, 20, 60.2f}, {9, false, false, 0, 200},
+  const Case cases[] = {{0, false, false, 0, 60.2f}, {0, true, false, 0, 90.2f},   {8, false, false, 0, 250},
+                        {7, false, false, 150, 250}, {7, false, false, 20, 60.2f}, {9, false, false, 0, 200},
                         {6, false, true, 0, 999999}};
   for (const Case& c : cases) {
     inf.gamemode = c.mode;
