@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/video.h"
 #include "battle/register_battle.h"
+#include "battle/register_battle_presentation.h"
 #include "state/register_state.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   RegisterState(registry);
   RegisterBattle(registry);
+  RegisterBattlePresentation(registry);
 }
 
 void LoadContent(engine::Content& content) {

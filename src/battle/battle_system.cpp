@@ -346,10 +346,6 @@ void system::SetResult() {
 
 void system::AppFocus(bool focus) { scale = focus ? 1 : 0; }
 
-// The HUD draws the bars, pips, trail and icons here; the layout groups are its own.
-void system::DrawHudBars() {}
-void system::DrawHudTrail() {}
-void system::DrawHudIcons() {}
-void system::PlaceTouchIcons() {}
+// The HUD steps (DrawHudBars, DrawHudTrail, DrawHudIcons, PlaceTouchIcons) are in system_hud.cpp.
 
 }  // namespace game

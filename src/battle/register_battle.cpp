@@ -18,10 +18,6 @@ void RegisterBattle(engine::Registry& registry) {
   registry.Register<熊猫>("熊猫");
   registry.Register<脱手>("脱手");
   registry.Register<CreatPlayer>("CreatPlayer");
-  registry.Register<CameraFight>("CameraFight");
-  registry.Register<Skillphoto>("Skillphoto");
-  registry.Register<FloatPointBase>("FloatPointBase");
-  registry.Register<JoyStick2>("JoyStick2");
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "battle/battle_system.h"
 #include "battle/player.h"
 #include "battle/register_battle.h"
+#include "battle/register_battle_presentation.h"
 #include "engine/animation.h"
 #include "engine/content.h"
 #include "engine/engine.h"
@@ -67,6 +68,7 @@ class BattleFixture : public ::testing::Test {
     engine::RegisterEngine(registry);
     RegisterState(registry);
     RegisterBattle(registry);
+    RegisterBattlePresentation(registry);
     registry.Register<TestFighter>("TestFighter");
     content.SetFolders(LANTERN_CONTENT_DIR, ::testing::TempDir());
     world.physics().SetMatrix(engine::CollisionMatrix::FromData(
