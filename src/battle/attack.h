@@ -21,11 +21,11 @@ class lr1;
 /// Base of every attack object of every fighter and item.
 class lr : public engine::Component {
  public:
-  bool lra = false;            ///< the owner's side: only the other side's fighters are collected
-  int kind = 0;                ///< hit kind: 1 spares stealth bodies, 2 and 3 skip combo protection, 2 an ultimate
-  int type = 0;                ///< collider filter: 1 boxes, 2 boxes and polygons (0 becomes 1)
-  float damage = 0;            ///< base damage
-  float jiang = 0;             ///< stun time, seconds
+  bool lra = false;  ///< the owner's side: only the other side's fighters are collected
+  int kind = 0;      ///< hit kind: 1 spares stealth bodies, 2 and 3 skip combo protection, 2 an ultimate
+  int type = 0;      ///< collider filter: 1 boxes, 2 boxes and polygons (0 becomes 1)
+  float damage = 0;  ///< base damage
+  float jiang = 0;   ///< stun time, seconds
   float adddamagetime = 0;     ///< vulnerability time given to the victim
   float dashpower = 0;         ///< knock-back speed, unsigned
   float dashtime = 0;          ///< knock-back time
@@ -39,10 +39,10 @@ class lr : public engine::Component {
   bool pobati = false;         ///< armour break: its grab does not arm the forced stand-up
   bool u = false, i = false;   ///< a U / I skill hit that can earn the owner's side one point
   engine::Ref<game::lr1> lr1;  ///< the lane child
-  engine::Asset<engine::Template> tx;     ///< hit effect
-  engine::Asset<engine::SoundClip> sound;  ///< hit sound
-  engine::RefSet<Player> oth;              ///< opposing fighters whose body touches this object
-  engine::RefSet<Player> doth;             ///< fighters already damaged by this object
+  engine::Asset<engine::Template> tx;       ///< hit effect
+  engine::Asset<engine::SoundClip> sound;   ///< hit sound
+  engine::RefSet<Player> oth;               ///< opposing fighters whose body touches this object
+  engine::RefSet<Player> doth;              ///< fighters already damaged by this object
   engine::RefSet<engine::Object> othwhere;  ///< bodies of touching fighters that can be grabbed
   float dp = 0;                             ///< knock-back speed signed by this object's facing
   engine::Ref<engine::AudioSource> sounda;  ///< the shared sound source (tag "Sound")
@@ -145,9 +145,9 @@ class 熊猫 : public Mjlr {
 /// A thrown group: hands its side to the attack objects of the throw.
 class 脱手 : public engine::Component {
  public:
-  bool lra = false;                      ///< side
-  engine::Asset<engine::Picture> pic;    ///< icon of the thrown skill
-  std::vector<engine::Ref<lr>> l;        ///< the attack objects of the throw
+  bool lra = false;                    ///< side
+  engine::Asset<engine::Picture> pic;  ///< icon of the thrown skill
+  std::vector<engine::Ref<lr>> l;      ///< the attack objects of the throw
 
   static void Describe(engine::Schema<脱手>& schema);
   void Prepare() override;

@@ -109,16 +109,26 @@ bool system::ActionHeld(bool lr, int left_key, bool left_flag, int digit, int ri
 bool system::KeyHeld(bool lr, char action) {
   const KeyBorad& k = *key;
   switch (action) {
-    case 'j': return ActionHeld(lr, k.j, j, 1, k.j1);
-    case 'u': return ActionHeld(lr, k.u, u, 2, k.u1);
-    case 'i': return ActionHeld(lr, k.i, i, 3, k.i1);
-    case 'o': return ActionHeld(lr, k.o, o, 4, k.o1);
-    case 't': return ActionHeld(lr, k.t, l, 5, k.t1);
-    case 'e': return ActionHeld(lr, k.k, e, 6, k.k1);
-    case 'q': return ActionHeld(lr, k.l, q, 7, k.l1);
-    case 'g': return ActionHeld(lr, k.g, g, 8, k.g1);
-    case 'h': return ActionHeld(lr, k.h, h, 9, k.h1);
-    default: return false;
+    case 'j':
+      return ActionHeld(lr, k.j, j, 1, k.j1);
+    case 'u':
+      return ActionHeld(lr, k.u, u, 2, k.u1);
+    case 'i':
+      return ActionHeld(lr, k.i, i, 3, k.i1);
+    case 'o':
+      return ActionHeld(lr, k.o, o, 4, k.o1);
+    case 't':
+      return ActionHeld(lr, k.t, l, 5, k.t1);
+    case 'e':
+      return ActionHeld(lr, k.k, e, 6, k.k1);
+    case 'q':
+      return ActionHeld(lr, k.l, q, 7, k.l1);
+    case 'g':
+      return ActionHeld(lr, k.g, g, 8, k.g1);
+    case 'h':
+      return ActionHeld(lr, k.h, h, 9, k.h1);
+    default:
+      return false;
   }
 }
 
@@ -329,7 +339,8 @@ void system::SetResult() {
   }
   if (tim <= 0) {
     tim = 0;
-    stop = lhealth > rhealth ? results::kLeftWins : (lhealth < rhealth ? results::kRightWins : results::kDraw);
+    stop =
+        lhealth > rhealth ? results::kLeftWins : (lhealth < rhealth ? results::kRightWins : results::kDraw);
   }
 }
 

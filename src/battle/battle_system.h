@@ -31,27 +31,27 @@ class system : public engine::Component {
   static int raoyi;        ///< ultimate points of the right side
 
   // ---- fields, in declared order
-  bool ia = false;                        ///< copy of li, made every frame
-  bool ua = false;                        ///< copy of lu, made every frame
-  engine::Ref<engine::Object> black;      ///< darkening shown during a slowed time stop
-  engine::Asset<engine::Template> batia;  ///< hit effect on a super-armoured victim
-  engine::Ref<engine::Object> phone;      ///< HUD group of the touch layout
-  engine::Ref<engine::Object> computer;   ///< HUD group of the keyboard layout
-  engine::Ref<engine::Object> baonu;      ///< shown while either side's burst runs
+  bool ia = false;                               ///< copy of li, made every frame
+  bool ua = false;                               ///< copy of lu, made every frame
+  engine::Ref<engine::Object> black;             ///< darkening shown during a slowed time stop
+  engine::Asset<engine::Template> batia;         ///< hit effect on a super-armoured victim
+  engine::Ref<engine::Object> phone;             ///< HUD group of the touch layout
+  engine::Ref<engine::Object> computer;          ///< HUD group of the keyboard layout
+  engine::Ref<engine::Object> baonu;             ///< shown while either side's burst runs
   std::vector<engine::Ref<engine::Object>> map;  ///< stage backgrounds; only the chosen one is active
   // HUD references, drawn by the HUD.
-  engine::Ref<engine::Image> gl, hl, gr, hr;       ///< G and H icons of the keyboard layout, left and right
-  std::vector<engine::Ref<engine::Image>> lj1;     ///< left icons of the touch layout
-  std::vector<engine::Ref<engine::Image>> lj, rj;  ///< left and right icons of the keyboard layout
-  engine::Ref<engine::Text> Tim;                   ///< round timer text
-  engine::Ref<engine::Text> leftwin, rightwin;     ///< result texts
-  engine::Ref<engine::Image> lhea, rhea;           ///< health fills
-  engine::Ref<engine::Image> lhea1, rhea1;         ///< trailing health fills
-  engine::Ref<engine::Image> ln, rn;               ///< energy fills
-  engine::Ref<engine::Image> ln1, rn1;             ///< energy frames
-  engine::Ref<engine::Image> lb, rb;               ///< combo-protection marks
-  engine::Ref<engine::Image> gp, hp;               ///< G and H icons of the touch layout
-  float lh1 = 0, rh1 = 0;                          ///< trailing health values
+  engine::Ref<engine::Image> gl, hl, gr, hr;        ///< G and H icons of the keyboard layout, left and right
+  std::vector<engine::Ref<engine::Image>> lj1;      ///< left icons of the touch layout
+  std::vector<engine::Ref<engine::Image>> lj, rj;   ///< left and right icons of the keyboard layout
+  engine::Ref<engine::Text> Tim;                    ///< round timer text
+  engine::Ref<engine::Text> leftwin, rightwin;      ///< result texts
+  engine::Ref<engine::Image> lhea, rhea;            ///< health fills
+  engine::Ref<engine::Image> lhea1, rhea1;          ///< trailing health fills
+  engine::Ref<engine::Image> ln, rn;                ///< energy fills
+  engine::Ref<engine::Image> ln1, rn1;              ///< energy frames
+  engine::Ref<engine::Image> lb, rb;                ///< combo-protection marks
+  engine::Ref<engine::Image> gp, hp;                ///< G and H icons of the touch layout
+  float lh1 = 0, rh1 = 0;                           ///< trailing health values
   engine::Asset<engine::Picture> none, n1, n2, n3;  ///< point pips: unused, empty, filled, full
   std::vector<engine::Ref<engine::Image>> nl, nr;   ///< point pips of the left and right side
   float tim = 0;                                    ///< round timer, seconds
@@ -65,22 +65,23 @@ class system : public engine::Component {
   float lhealth = 0, rhealth = 0;                   ///< both healths, copied after every frame
   // On-screen button flags of the left side.
   bool j = false, e = false, u = false, i = false, o = false, l = false, g = false, h = false, q = false;
-  engine::Ref<JoyStick2> js;                 ///< the move stick
-  engine::Ref<JoyStick2> uh, ih;             ///< the U and I aim sticks
-  engine::Ref<CreatPlayer> cp;               ///< the match controller, holder of both maximum healths
-  engine::Asset<engine::Template> 散;        ///< scatter hitbox spawned by a scroll-use card
-  engine::Asset<engine::Template> 手里剑;    ///< thrown-weapon group spawned by a scroll-use card
-  engine::Asset<engine::Template> 御;        ///< guard effect spawned by a card on an ultimate
-  bool iscm = false;                         ///< aim mode: the U and I aim sticks are in use
-  bool 六豆 = false;                         ///< six-point mode for the left side
-  bool 超级 = false;                         ///< the left side's ultimate costs one point less
-  int scale = 1;                             ///< 1 while the application has focus, 0 without
-  int stoptype = 0;                          ///< clock mode of the running time stop
-  float starttime = 0;                       ///< battle clock since the scene started
+  engine::Ref<JoyStick2> js;               ///< the move stick
+  engine::Ref<JoyStick2> uh, ih;           ///< the U and I aim sticks
+  engine::Ref<CreatPlayer> cp;             ///< the match controller, holder of both maximum healths
+  engine::Asset<engine::Template> 散;      ///< scatter hitbox spawned by a scroll-use card
+  engine::Asset<engine::Template> 手里剑;  ///< thrown-weapon group spawned by a scroll-use card
+  engine::Asset<engine::Template> 御;      ///< guard effect spawned by a card on an ultimate
+  bool iscm = false;                       ///< aim mode: the U and I aim sticks are in use
+  bool 六豆 = false;                       ///< six-point mode for the left side
+  bool 超级 = false;                       ///< the left side's ultimate costs one point less
+  int scale = 1;                           ///< 1 while the application has focus, 0 without
+  int stoptype = 0;                        ///< clock mode of the running time stop
+  float starttime = 0;                     ///< battle clock since the scene started
 
   static void Describe(engine::Schema<system>& schema);
 
-  // ---- input of a side (false: left, true: right); every action reads false in a time stop or after the result
+  // ---- input of a side (false: left, true: right); every action reads false in a time stop or after the
+  // result
   bool InputJ(bool lr);
   bool InputU(bool lr);
   bool InputI(bool lr);

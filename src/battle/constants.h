@@ -27,7 +27,7 @@ constexpr int kDraw = 3;
 
 /// Result codes handed to the "Loading" scene in Information::loading.
 namespace loading {
-constexpr int kLineUp = 0;        ///< the versus line-up
+constexpr int kLineUp = 0;  ///< the versus line-up
 constexpr int kLeftWon = 1;
 constexpr int kLeftLost = 2;
 constexpr int kBothTeamsOut = 3;
@@ -44,9 +44,9 @@ constexpr int kRevive = 106;  ///< 复活: one revive; the card is used up by th
 
 /// Names of authored catalogue entries that the rules compare.
 namespace entries {
-inline constexpr const char* kNone = "None";                  ///< an empty scroll or summon slot
-inline constexpr const char* kPerseverance = "忍体术·毅力";   ///< the scroll that revives once a match
-inline constexpr const char* kFrogSet = "蛙变";               ///< the frog form's animation set
+inline constexpr const char* kNone = "None";                 ///< an empty scroll or summon slot
+inline constexpr const char* kPerseverance = "忍体术·毅力";  ///< the scroll that revives once a match
+inline constexpr const char* kFrogSet = "蛙变";              ///< the frog form's animation set
 }  // namespace entries
 
 }  // namespace game

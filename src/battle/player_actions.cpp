@@ -71,14 +71,16 @@ void Player::Mijuan() {
     if (充能) system::laoyi += 1;
     if (强化) Invincible = std::max(Invincible, 0.5f);
     if (散 && system->散) {
-      engine::Object* scatter = world().Spawn(*system->散.Get(), Root().WorldPosition(), Root().WorldRotation());
+      engine::Object* scatter =
+          world().Spawn(*system->散.Get(), Root().WorldPosition(), Root().WorldRotation());
       if (auto* link = scatter->Get<Mjlr>()) {
         link->pl = this;
         link->lra = lra;
       }
     }
     if (手里剑 && system->手里剑) {
-      engine::Object* thrown = world().Spawn(*system->手里剑.Get(), Root().WorldPosition(), Root().WorldRotation());
+      engine::Object* thrown =
+          world().Spawn(*system->手里剑.Get(), Root().WorldPosition(), Root().WorldRotation());
       if (auto* group = thrown->Get<脱手>()) group->lra = lra;
     }
   }
@@ -88,7 +90,8 @@ void Player::Mijuan() {
 
 void Player::Mijuan2() {
   if (!mijuan || !mijuan->mijuan) return;
-  engine::Object* effect = world().Spawn(*mijuan->mijuan.Get(), Root().WorldPosition(), Root().WorldRotation());
+  engine::Object* effect =
+      world().Spawn(*mijuan->mijuan.Get(), Root().WorldPosition(), Root().WorldRotation());
   auto* link = effect->Get<Mjlr>();
   if (link) {
     link->lra = lra;
@@ -103,8 +106,10 @@ void Player::Tongling() {
   skill = 0.1f;
   tonglingcd = 33;
   if (RankedVsComputer()) {
-    if (lra) tonglingcd = 30.5f;
-    else tonglingcd = 33 - 0.5f * static_cast<float>(tongling->data.star);
+    if (lra)
+      tonglingcd = 30.5f;
+    else
+      tonglingcd = 33 - 0.5f * static_cast<float>(tongling->data.star);
   }
   jingang2 = std::max(0.1f, jingang2);
   anim->SetTrigger("tl");
@@ -112,7 +117,8 @@ void Player::Tongling() {
 
 void Player::Tongling2() {
   if (!tongling || !tongling->tongling) return;
-  engine::Object* summon = world().Spawn(*tongling->tongling.Get(), Root().WorldPosition(), Root().WorldRotation());
+  engine::Object* summon =
+      world().Spawn(*tongling->tongling.Get(), Root().WorldPosition(), Root().WorldRotation());
   if (auto* link = summon->Get<Mjlr>()) {
     link->lra = lra;
     link->pl = this;

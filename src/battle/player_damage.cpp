@@ -16,7 +16,8 @@ float Whole(float value) { return std::trunc(value); }
 
 /// The text of a floating number: whole numbers without a decimal point.
 std::string NumberText(float value) {
-  if (value == std::trunc(value) && std::fabs(value) < 1e9f) return std::to_string(static_cast<long long>(value));
+  if (value == std::trunc(value) && std::fabs(value) < 1e9f)
+    return std::to_string(static_cast<long long>(value));
   std::string text = std::to_string(value);
   text.erase(text.find_last_not_of('0') + 1);
   if (!text.empty() && text.back() == '.') text.pop_back();
@@ -46,7 +47,8 @@ void Player::TakeDamage(float damage, float jiang, float zhua_time, float add, i
   if (d > 0) {
     if (cshake > 0 && cshaket > 0 && cameraFight) {
       // A hit's shake replaces a running one only when it is at least as strong as what is left of it.
-      if (!(cameraFight->shaketim > 0) || cshake >= cameraFight->Amplitude()) cameraFight->Fight(cshake, cshaket);
+      if (!(cameraFight->shaketim > 0) || cshake >= cameraFight->Amplitude())
+        cameraFight->Fight(cshake, cshaket);
     }
     if (inf.gamemode == modes::kMysteryArena) d = Whole(d * Dice().Float(-2, 3));
     if ((lra && system->l怒 > 0) || (!lra && system->r怒 > 0)) d = Whole(d * 1.12f);
