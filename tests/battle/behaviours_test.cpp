@@ -20,8 +20,14 @@ struct FakeSystem : engine::Component {
   bool j = false, u = false, i = false, o = false, e = false, l = false, g = false, h = false, q = false;
   bool iscm = false;
   static void Describe(engine::Schema<FakeSystem>& s) {
-    s.Field("j", &FakeSystem::j).Field("u", &FakeSystem::u).Field("i", &FakeSystem::i).Field("o", &FakeSystem::o);
-    s.Field("e", &FakeSystem::e).Field("l", &FakeSystem::l).Field("g", &FakeSystem::g).Field("h", &FakeSystem::h);
+    s.Field("j", &FakeSystem::j)
+        .Field("u", &FakeSystem::u)
+        .Field("i", &FakeSystem::i)
+        .Field("o", &FakeSystem::o);
+    s.Field("e", &FakeSystem::e)
+        .Field("l", &FakeSystem::l)
+        .Field("g", &FakeSystem::g)
+        .Field("h", &FakeSystem::h);
     s.Field("q", &FakeSystem::q).Field("iscm", &FakeSystem::iscm);
   }
 };

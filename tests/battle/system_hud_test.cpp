@@ -150,7 +150,9 @@ TEST_F(SystemHud, TouchLayoutPutsTheIconsOnTheSavedPlacesAndShowsOnlyTheLeftSide
   for (int k = 0; k < 10; ++k) keys.bu.push_back({static_cast<float>(10 * k), static_cast<float>(-k), 0});
   Build();
   world.Frame();
-  const auto at = [](const engine::Ref<engine::Image>& image) { return image->Get<engine::UiRect>()->position; };
+  const auto at = [](const engine::Ref<engine::Image>& image) {
+    return image->Get<engine::UiRect>()->position;
+  };
   EXPECT_FLOAT_EQ(at(sys->lj1[0]).x, 20);  // U on place 2
   EXPECT_FLOAT_EQ(at(sys->lj1[3]).x, 70);  // escape on place 7
   EXPECT_FLOAT_EQ(at(sys->lj1[4]).x, 50);  // scroll on place 5
