@@ -1,5 +1,7 @@
 #include "game.h"
 
+#include "battle/register_battle.h"
+#include "battle/register_battle_presentation.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/figure.h"
@@ -13,6 +15,8 @@ namespace game {
 void RegisterGame(engine::Registry& registry) {
   engine::RegisterEngine(registry);
   RegisterState(registry);
+  RegisterBattle(registry);
+  RegisterBattlePresentation(registry);
 }
 
 void LoadContent(engine::Content& content) {

@@ -1,20 +1,114 @@
--- "Play": the battle scene on the lantern bridge.
+-- "Play": the battle scene on the lantern bridge, with the HUD of both layouts, the camera rig, the flash,
+-- the banners and the floating numbers.
 local ui = import("ui")
 local kit = import("kit")
+local hud = import("hud")
 
 local switch, overlay = kit.switcher("/Canvas", { sound = "/Music" })
 
-local canvas = ui.canvas { name = "Canvas", order = 0, children = {
-  kit.button { name = "Leave", style = "medium", ink = true, anchor = ui.top_right, at = {-24, -24}, text = "返回大厅",
-               sound = "menu/back", on_click = { ui.call("/Canvas", "StartButton.Change5", "Player2") } },
-} }
+-- Where the touch buttons sit until the battle system moves them onto the saved layout (as the defaults).
+local layout = {
+  { -470, -210 }, { 500, -230 }, { 360, -280 }, { 380, -140 }, { 500, -90 },
+  { 230, -300 }, { 240, -170 }, { 600, -120 }, { 270, -50 }, { 390, -10 },
+}
+local elements, fields = hud.build("/Canvas", layout)
+
+local children = {}
+for _, e in ipairs(elements) do children[#children + 1] = e end
+children[#children + 1] = kit.button { name = "Leave", style = "medium", ink = true, anchor = ui.top_right,
+                                       at = {-24, -140}, size = {176, 64}, font_size = 26, text = "返回大厅",
+                                       sound = "menu/back",
+                                       on_click = { ui.call("/Canvas", "StartButton.Change5", "Player2") } }
+-- The screen flash: white until a flash gives it a colour; it lets every press through.
+children[#children + 1] = ui.image { name = "Flash", stretch = true, color = "#ffffff", alpha = 0,
+                                     blocks_input = false, raycast = false }
+local canvas = ui.canvas { name = "Canvas", order = 0, children = children }
 for _, child in ipairs(overlay) do table.insert(canvas.children, child) end
 canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
+table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", fadeDuration = 0.08 })
 
-return { scenes = { Play = {
-  { name = "Main Camera", tag = "MainCamera", components = { { class = "Camera", size = 3.8 } } },
-  { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
-  { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge" } } },
-  canvas,
-} } }
+-- The battle system and its HUD fields.
+local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
+                 cp = "/Match" }
+for name, value in pairs(fields) do system[name] = value end
+
+local gong = "battle/gong"
+
+return {
+  scenes = { Play = {
+    { name = "Main Camera", tag = "MainCamera", position = {0, 0, -100}, components = {
+      { class = "Camera", size = 3.8 },
+      { class = "CameraFollow", smoothing = 0.12, minPosition = {-4, 0, 0}, maxPosition = {4, 1.5, 0} },
+      { class = "CameraZoom", size = 3.8, zoom = 3.0 },
+    } },
+    -- The shake sits on the object tagged "Camera" and shakes the main camera.
+    { name = "Camera Shake", tag = "Camera", components = {
+      { class = "CameraFight", virtualCamera = "/Main Camera" },
+    } },
+    { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
+    { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
+    { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge" } } },
+    { name = "Match", components = { { class = "CreatPlayer", maxhl = 34000, maxhr = 34000 } } },
+    { name = "System", tag = "system", components = { system } },
+    canvas,
+  } },
+
+  templates = {
+    banner_round_1 = hud.banner { name = "banner_round_1", plate = "ui/hud/banner_round", text = "第一回合", set = "round_in",
+                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
+    banner_round_2 = hud.banner { name = "banner_round_2", plate = "ui/hud/banner_round", text = "第二回合", set = "round_in",
+                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
+    banner_round_3 = hud.banner { name = "banner_round_3", plate = "ui/hud/banner_round", text = "决胜回合", set = "round_in",
+                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
+    banner_ko = hud.banner { name = "banner_ko", plate = "ui/hud/banner_ko", text = "击倒", font_size = 84,
+                             lettering = "ui/hud/ko_lettering",
+                             components = { { class = "PlaySound", isstart = true, n = 0, sounds = { "battle/ko" } },
+                                            { class = "Delete", time = 2.2, unscale = true } } },
+    banner_timeout = hud.banner { name = "banner_timeout", plate = "ui/hud/banner_timeout", text = "时间到",
+                                  components = { { class = "PlaySound", isstart = true, n = 0, sounds = { gong } },
+                                                 { class = "Delete", time = 2.2, unscale = true } } },
+    banner_win = hud.banner { name = "banner_win", plate = "ui/hud/banner_win", text = "胜利",
+                              components = { { class = "Delete", time = 2.2, unscale = true } } },
+    banner_draw = hud.banner { name = "banner_draw", plate = "ui/hud/banner_draw", text = "平局",
+                               components = { { class = "Delete", time = 2.2, unscale = true } } },
+    float = hud.float { name = "float" },
+  },
+
+  animation_sets = {
+    -- A banner drops into place from twice its size while it fades in, holds, and fades out.
+    banner_in = {
+      start = "Show",
+      states = {
+        Show = { frames = 120, tracks = {
+          { path = "Plate", field = "scale", keys = { [0] = {2.2, 2.2, 1}, [9] = {0.94, 0.94, 1}, [13] = {1, 1, 1} } },
+          { path = "Plate", class = "CanvasGroup", field = "alpha",
+            keys = { [0] = 0, [7] = 1, [102] = 1, [120] = 0 } },
+        } },
+      },
+    },
+    -- The round banner likewise, calling the round and then the fight, and removing itself.
+    round_in = {
+      start = "Show",
+      states = {
+        Show = { frames = 120, tracks = {
+          { path = "Plate", field = "scale", keys = { [0] = {2.2, 2.2, 1}, [9] = {0.94, 0.94, 1}, [13] = {1, 1, 1} } },
+          { path = "Plate", class = "CanvasGroup", field = "alpha",
+            keys = { [0] = 0, [7] = 1, [102] = 1, [120] = 0 } },
+        }, events = { [0] = "StartSound.Round", [70] = "StartSound.Fight", [120] = "StartSound.Delete" } },
+      },
+    },
+    -- A number pops up, rises and fades.
+    float_rise = {
+      start = "Rise",
+      states = {
+        Rise = { frames = 54, tracks = {
+          { path = "Anchor/Value", class = "UiRect", field = "position",
+            keys = { [0] = {0, 10}, [12] = {0, 60}, [54] = {0, 110} } },
+          { path = "Anchor/Value", field = "scale", keys = { [0] = {1.5, 1.5, 1}, [6] = {1, 1, 1} } },
+          { path = "Anchor", class = "CanvasGroup", field = "alpha", keys = { [0] = 1, [34] = 1, [54] = 0 } },
+        } },
+      },
+    },
+  },
+}

@@ -16,19 +16,20 @@ void Camera::Shake(float amplitude, float seconds) {
 void Camera::LateTick() {
   // Shake runs on unscaled time so that it plays through hit-stop and slow motion.
   const float dt = UnscaledFrameTime();
-  if (shake_left_ <= 0) {
+  if (shake_left_ <= 0 && held_amplitude_ <= 0) {
     shake = {0, 0};
     return;
   }
   shake_left_ = std::max(0.0f, shake_left_ - dt);
   shake_clock_ += dt * shake_frequency;
   const float fade = shake_length_ > 0 ? shake_left_ / shake_length_ : 0;
+  const float amplitude = std::max(shake_amplitude_ * fade, held_amplitude_);
   // Smooth noise: two sines of unrelated rates on each axis.
   const float t = shake_clock_;
   const float x = 0.6f * std::sin(t * 1.00f + 0.3f) + 0.4f * std::sin(t * 2.71f + 1.7f);
   const float y = 0.6f * std::sin(t * 1.37f + 2.1f) + 0.4f * std::sin(t * 3.13f + 0.5f);
-  shake = {x * shake_amplitude_ * fade, y * shake_amplitude_ * fade};
-  if (shake_left_ <= 0) shake = {0, 0};
+  shake = {x * amplitude, y * amplitude};
+  if (amplitude <= 0) shake = {0, 0};
 }
 
 Vec2 Camera::Center() const {

@@ -20,7 +20,11 @@ class Camera : public Component {
   /// Shakes with this amplitude (world units), fading out over the time (unscaled seconds).
   /// A stronger shake replaces a weaker one; a weaker one during a stronger one is ignored.
   void Shake(float amplitude, float seconds);
-  bool shaking() const { return shake_left_ > 0; }
+  bool shaking() const { return shake_left_ > 0 || held_amplitude_ > 0; }
+  /// Holds the noise at this amplitude until set again (0 ends it); a caller that fades its own shake
+  /// (the battle camera, in physics steps) sets it each step. The stronger of this and Shake shows.
+  void SetShakeAmplitude(float amplitude) { held_amplitude_ = amplitude > 0 ? amplitude : 0; }
+  float held_shake_amplitude() const { return held_amplitude_; }
   void LateTick() override;
 
   /// World units to output pixels: y up in the world, down on screen.
@@ -34,6 +38,7 @@ class Camera : public Component {
   float shake_length_ = 0;
   float shake_left_ = 0;
   float shake_clock_ = 0;
+  float held_amplitude_ = 0;
 };
 
 }  // namespace engine

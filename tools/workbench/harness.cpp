@@ -47,13 +47,13 @@ void Harness::Load() {
   system_ = std::make_unique<platform::DesktopSystemServices>();
   services.system = system_.get();
   if (options_.pictures) {
-    renderer_ = platform::CreateOffscreenRenderer(1280, 720);
+    renderer_ = platform::CreateOffscreenRenderer(options_.width, options_.height);
     text_ = platform::CreateTextRasterizer();
     services.renderer = renderer_.get();
     services.text = text_.get();
   }
   world_ = std::make_unique<engine::World>(registry_, *content_, services);
-  world_->ui().SetScreenSize({1280, 720});
+  world_->ui().SetScreenSize({static_cast<float>(options_.width), static_cast<float>(options_.height)});
   world_->random().Seed(options_.seed);
 }
 

@@ -18,7 +18,8 @@ struct Options {
   std::string time_url;  ///< empty: no network
   std::string ca_file;
   unsigned seed = 1;
-  bool pictures = false;  ///< draw (for shots): needs fonts and a software renderer
+  bool pictures = false;           ///< draw (for shots): needs fonts and a software renderer
+  int width = 1280, height = 720;  ///< the output size of shots
 };
 
 /// Owns everything a headless game needs. Build it, then Load().

@@ -1,5 +1,6 @@
 // The authors' tool: the real game and content without a display, as fast as it can run.
 #include <CLI/CLI.hpp>
+#include <cstdio>
 #include <filesystem>
 #include <iostream>
 
@@ -35,11 +36,21 @@ int main(int argc, char** argv) {
   auto* run = app.add_subcommand("run", "start the game as a player would and play a script");
   std::string script;
   run->add_option("script", script, "script file, or - for standard input")->required();
+  std::string size = "1280x720";
+  run->add_option("--size", size, "output size of shots, WIDTHxHEIGHT")->check([](const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0;
+    return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w > 0 && h > 0 && w <= 8192 &&
+                   h <= 8192
+               ? std::string()
+               : std::string("expected WIDTHxHEIGHT, such as 2400x1080");
+  });
 
   CLI11_PARSE(app, argc, argv);
   if (check->parsed()) return workbench::RunCheck(options);
   if (run->parsed()) {
     options.pictures = true;
+    std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
     workbench::Harness harness(options);
     try {
       harness.Load();

@@ -194,7 +194,7 @@ class Runner {
       if (!actual) return fail("no " + words[1] + " in the state");
       if (!Compare(*actual, words[2], expected)) return fail("it is " + actual->dump());
     } else if (command == "set") {
-      if (words.size() < 3) return fail("set PATH VALUE");
+      if (words.size() < 3) return fail("set RECORD.FIELD VALUE, or set /Object/Path:Class.field VALUE");
       if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
         return fail("cannot set " + words[1]);
     } else {
@@ -233,7 +233,35 @@ class Runner {
     return done;
   }
 
+  /// "/Object/Path:Class.field": a field of a component of a scene object (for setting up a picture).
+  bool SetOnObject(const std::string& path, const engine::Data& value) {
+    const auto colon = path.find(':');
+    const auto dot = path.find('.', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || dot == std::string::npos) return false;
+    const std::string object_path = path.substr(1, colon - 1);
+    const auto slash = object_path.find('/');
+    engine::Object* object = world_.FindByName(object_path.substr(0, slash));
+    if (object && slash != std::string::npos) object = object->Find(object_path.substr(slash + 1));
+    if (!object) return false;
+    const std::string class_name = path.substr(colon + 1, dot - colon - 1);
+    for (const auto& component : object->components()) {
+      const engine::ClassInfo* info = component->info();
+      if (!info || !info->IsA(class_name) || !info->self) continue;
+      const engine::FieldInfo* field = info->FindField(path.substr(dot + 1));
+      if (!field) return false;
+      engine::ReadContext context("set", nullptr);
+      try {
+        field->ops->Read(field->address(info->self(component.get())), value, context);
+      } catch (const engine::ContentError&) {
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
   bool Set(const std::string& path, const engine::Data& value) {
+    if (!path.empty() && path[0] == '/') return SetOnObject(path, value);
     const auto dot = path.find('.');
     if (dot == std::string::npos) return false;
     const char* record = RecordFor(path.substr(0, dot));

@@ -1,0 +1,23 @@
+#include "battle/register_battle.h"
+
+#include "battle/attack.h"
+#include "battle/battle_system.h"
+#include "battle/player.h"
+#include "battle/stand_ins.h"
+
+namespace game {
+
+void RegisterBattle(engine::Registry& registry) {
+  registry.Register<system>("system");
+  registry.Register<Player>("Player");
+  registry.Register<lr>("lr");
+  registry.Register<lr1>("lr1");
+  registry.Register<Attack>("Attack");
+  registry.Register<OnceSkill>("OnceSkill");
+  registry.Register<Mjlr>("Mjlr");
+  registry.Register<熊猫>("熊猫");
+  registry.Register<脱手>("脱手");
+  registry.Register<CreatPlayer>("CreatPlayer");
+}
+
+}  // namespace game
