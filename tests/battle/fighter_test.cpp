@@ -320,6 +320,19 @@ TEST_F(FighterTest, ComboProtectionTiersFromAirborneDamage) {
   EXPECT_FLOAT_EQ(right->Invincible, 1.35f);
 }
 
+TEST_F(FighterTest, ClipsCallTheBaseEventsByName) {
+  left->anim->SetInteger("Attack", 9);
+  left->hitCount = 2;
+  Frames(3);
+  EXPECT_TRUE(left->isDashing);
+  EXPECT_FLOAT_EQ(left->dashl, 0.3f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(left->dashSpeed, 4);
+  EXPECT_TRUE(left->scale);
+  EXPECT_EQ(left->hitCount2, 2) << "the chain step event took its argument";
+  EXPECT_TRUE(world.errors().empty());
+}
+
 TEST_F(FighterTest, HealthIsClampedToTheSideMaximumAndDeathShows) {
   cp->maxhr = 30000;
   world.Frame();
