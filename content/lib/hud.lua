@@ -146,7 +146,16 @@ local function touch(root, layout)
   table.insert(u.children, ui.panel { name = "Knob", anchor = ui.center, size = {1, 1} })
   local i = button { name = "I", key = "i", at = at(4), color = navy, components = { aim_stick("i") } }
   table.insert(i.children, ui.panel { name = "Knob", anchor = ui.center, size = {1, 1} })
+  -- The aim overlays and markers of the U and I sticks: clear and hidden until aim mode shows them.
+  local function aim(key, place)
+    return ui.image { name = "Aim" .. key, anchor = ui.center, at = at(place), size = {300, 300}, circle = true,
+                      color = {255, 255, 255, 0}, raycast = false, children = {
+      ui.image { name = "Marker", anchor = ui.center, size = {36, 36}, circle = true, color = ui.gold, active = false,
+                 raycast = false },
+    } }
+  end
   local children = {
+    aim("U", 3), aim("I", 4),
     ui.image { name = "Stick", anchor = ui.center, at = at(1), size = {240, 240}, picture = "ui/hud/stick_base",
                components = { { class = "JoyStick2", Center = me .. "/Stick/Knob", Bound = me .. "/Stick",
                                 MaxRange = 72 } },
@@ -166,7 +175,9 @@ local function touch(root, layout)
   local slots = {}
   for _, n in ipairs { "U", "I", "O", "T", "K", "RingU", "RingI", "L", "Stick", "J" } do slots[#slots + 1] = me .. "/" .. n end
   local buttons = { class = "button1", system = "/System", j = me .. "/J", u = me .. "/U", i = me .. "/I",
-                    o = me .. "/O", e = me .. "/K", l = me .. "/T", g = me .. "/G", h = me .. "/H", q = me .. "/L" }
+                    o = me .. "/O", e = me .. "/K", l = me .. "/T", g = me .. "/G", h = me .. "/H", q = me .. "/L",
+                    uh = { me .. "/AimU" }, ih = { me .. "/AimI" }, ut = { me .. "/AimU/Marker" },
+                    it = { me .. "/AimI/Marker" } }
   return ui.panel { name = "Phone", stretch = true, active = false, components = { buttons }, children = children },
          slots, { js = me .. "/Stick", uh = me .. "/U", ih = me .. "/I", gp = me .. "/G", hp = me .. "/H" }
 end

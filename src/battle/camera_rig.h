@@ -10,14 +10,14 @@ namespace game {
 /// Keeps the camera on the fighters: their midpoint, a single target, or a fixed point, within bounds.
 class CameraFollow : public engine::Component {
  public:
-  float smoothing = 0.1f;                       ///< share of the remaining distance moved per frame, 0 to 1
-  std::vector<engine::Ref<engine::Object>> t;   ///< objects kept active
-  engine::Vec3 target{0, 0, -100};              ///< the last goal
-  engine::Ref<engine::Object> targeta;          ///< a single target (the left fighter against the computer)
-  bool isg = false;                             ///< hold the fixed point
-  engine::Vec3 wh{0, 0, 0};                     ///< the fixed point
-  engine::Vec3 minPosition{-100, -100, 0};      ///< lower bounds of the camera centre
-  engine::Vec3 maxPosition{100, 100, 0};        ///< upper bounds of the camera centre
+  float smoothing = 0.1f;                      ///< share of the remaining distance moved per frame, 0 to 1
+  std::vector<engine::Ref<engine::Object>> t;  ///< objects kept active
+  engine::Vec3 target{0, 0, -100};             ///< the last goal
+  engine::Ref<engine::Object> targeta;         ///< a single target (the left fighter against the computer)
+  bool isg = false;                            ///< hold the fixed point
+  engine::Vec3 wh{0, 0, 0};                    ///< the fixed point
+  engine::Vec3 minPosition{-100, -100, 0};     ///< lower bounds of the camera centre
+  engine::Vec3 maxPosition{100, 100, 0};       ///< upper bounds of the camera centre
 
   static void Describe(engine::Schema<CameraFollow>& schema);
   void Tick() override;

@@ -69,7 +69,8 @@ engine::Routine FadeColor::To() {
     const float speed = std::abs(group->alpha - alpha) / duration;
     while (std::abs(group->alpha - alpha) > 1e-4f) {
       const float step = speed * UnscaledFrameTime();
-      group->alpha = group->alpha < alpha ? std::min(alpha, group->alpha + step) : std::max(alpha, group->alpha - step);
+      group->alpha =
+          group->alpha < alpha ? std::min(alpha, group->alpha + step) : std::max(alpha, group->alpha - step);
       co_await engine::NextFrame();
       group = fade.TryGet();
       if (!group) co_return;
@@ -172,7 +173,8 @@ void Delete::Remove(int c) {
     const bool* side = SideFlag(lr.TryGet());
     if (side) {
       if (c > 0 && blast->ChildCount() >= static_cast<std::size_t>(c))
-        if (bool* flag = SideFlag(AttackObjectOn(blast->Child(static_cast<std::size_t>(c - 1))))) *flag = *side;
+        if (bool* flag = SideFlag(AttackObjectOn(blast->Child(static_cast<std::size_t>(c - 1)))))
+          *flag = *side;
       if (bool* flag = SideFlag(AttackObjectOn(blast))) *flag = *side;
     }
   }
@@ -201,7 +203,9 @@ void Once::Tick() {
   if (b) b->SetEnabled(tim > 0);
 }
 
-void ScreenChange::Describe(engine::Schema<ScreenChange>& schema) { schema.Handler("dis", &ScreenChange::dis); }
+void ScreenChange::Describe(engine::Schema<ScreenChange>& schema) {
+  schema.Handler("dis", &ScreenChange::dis);
+}
 void ScreenChange::dis() { object().SetActive(false); }
 
 // ------------------------------------------------------------------------------------------ state hook
@@ -257,7 +261,8 @@ void FloatPointBase::Tick() {
         text->font = look.font;
         text->size = look.size;
         text->outline_color = look.outline_color;
-        if (baoji) text->color = look.color;  // a normal number keeps its own colour: gold, or green for a heal
+        if (baoji)
+          text->color = look.color;  // a normal number keeps its own colour: gold, or green for a heal
       }
   destroyTime -= UnscaledFrameTime();
   if (destroyTime <= 0) world().Destroy(&object());

@@ -72,13 +72,13 @@ class StartSound : public engine::Component {
 /// Removes its object (or its parent) after a time, or when its animation says so, spawning an explosion.
 class Delete : public engine::Component {
  public:
-  bool pare = false;     ///< remove the parent instead
-  bool unscale = false;  ///< the lifetime runs on unscaled time
-  float time = 1;        ///< seconds left
-  bool isd = false;      ///< no timer: only the animation event removes it
-  engine::Ref<engine::Component> lr;            ///< the attack object whose side the explosion takes
-  engine::Asset<engine::Template> zha;          ///< the explosion
-  engine::Ref<engine::Object> zhaw;             ///< where it is spawned
+  bool pare = false;                    ///< remove the parent instead
+  bool unscale = false;                 ///< the lifetime runs on unscaled time
+  float time = 1;                       ///< seconds left
+  bool isd = false;                     ///< no timer: only the animation event removes it
+  engine::Ref<engine::Component> lr;    ///< the attack object whose side the explosion takes
+  engine::Asset<engine::Template> zha;  ///< the explosion
+  engine::Ref<engine::Object> zhaw;     ///< where it is spawned
   engine::Ref<engine::Animator> anim;
   bool scale1 = false;  ///< the application has no focus
   bool scale = false;   ///< the animator runs on unscaled time

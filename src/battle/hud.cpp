@@ -108,7 +108,8 @@ std::array<SlotView, kSlots> Slots(const SkillTimers& s, const Skillphoto* photo
   return v;
 }
 
-void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots, const std::array<SlotView, kSlots>& views) {
+void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
+               const std::array<SlotView, kSlots>& views) {
   for (std::size_t k = 0; k < kSlots && k < slots.size(); ++k) {
     auto* slot = slots[k].TryGet();
     if (!slot) continue;
@@ -130,8 +131,9 @@ void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots, const std::
 
 // ------------------------------------------------------------------------------------------ HUD parts
 
-void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots, const engine::Ref<engine::Image>& g,
-                     const engine::Ref<engine::Image>& h, const std::vector<engine::Vec3>& places) {
+void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots,
+                     const engine::Ref<engine::Image>& g, const engine::Ref<engine::Image>& h,
+                     const std::vector<engine::Vec3>& places) {
   static constexpr int kPlaces[] = {2, 3, 4, 7, 5, 2, 3, 6, 0, 1};
   const auto place = [&places](const engine::Ref<engine::Image>& ref, int entry) {
     auto* image = ref.TryGet();
@@ -146,16 +148,18 @@ void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots, const
   place(h, 9);
 }
 
-void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips, const engine::Asset<engine::Picture>& empty,
-              const engine::Asset<engine::Picture>& filled, const engine::Asset<engine::Picture>& full, int points,
-              bool six_points) {
+void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips,
+              const engine::Asset<engine::Picture>& empty, const engine::Asset<engine::Picture>& filled,
+              const engine::Asset<engine::Picture>& full, int points, bool six_points) {
   const auto looks = Pips(points, six_points);
   for (std::size_t k = 0; k < pips.size(); ++k) {
     auto* image = pips[k].TryGet();
     if (!image) continue;
     const PipLook look = k < looks.size() ? looks[k] : PipLook{PipLook::Empty, kWhite, false};
     image->object().SetActive(look.shown);
-    const auto& picture = look.picture == PipLook::Full ? full : look.picture == PipLook::Filled ? filled : empty;
+    const auto& picture = look.picture == PipLook::Full     ? full
+                          : look.picture == PipLook::Filled ? filled
+                                                            : empty;
     if (picture) image->picture = picture;
     image->color = look.tint;
   }

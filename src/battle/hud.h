@@ -51,17 +51,17 @@ class Skillphoto : public engine::Component {
 
 /// A side's timers and points as the skill slots read them.
 struct SkillTimers {
-  float cdu = 0, ucd = 0;  ///< U cooldown left and its length
-  float cdi = 0, icd = 0;  ///< I cooldown left and its length
-  float cdo = 0;           ///< the ultimate's number
-  int points = 0;          ///< ultimate points
-  float aoyineng = 0;      ///< points the ultimate takes
-  float tisheng = 0;       ///< escape cooldown left (of 15)
-  float mijuancd = 0, mijuantim = 0;    ///< scroll cooldown left and its length
-  float cdu1 = 0, u1cd = 0;             ///< the secondary U timer and its length
-  float cdi1 = 0, i1cd = 0;             ///< the secondary I timer and its length
-  bool ushut = false, ishut = false;    ///< the U or I number is hidden while its secondary timer runs
-  float tonglingcd = 0;                 ///< summon cooldown left (of 30)
+  float cdu = 0, ucd = 0;                   ///< U cooldown left and its length
+  float cdi = 0, icd = 0;                   ///< I cooldown left and its length
+  float cdo = 0;                            ///< the ultimate's number
+  int points = 0;                           ///< ultimate points
+  float aoyineng = 0;                       ///< points the ultimate takes
+  float tisheng = 0;                        ///< escape cooldown left (of 15)
+  float mijuancd = 0, mijuantim = 0;        ///< scroll cooldown left and its length
+  float cdu1 = 0, u1cd = 0;                 ///< the secondary U timer and its length
+  float cdi1 = 0, i1cd = 0;                 ///< the secondary I timer and its length
+  bool ushut = false, ishut = false;        ///< the U or I number is hidden while its secondary timer runs
+  float tonglingcd = 0;                     ///< summon cooldown left (of 30)
   const engine::Picture* scroll = nullptr;  ///< the scroll entry's picture
   const engine::Picture* summon = nullptr;  ///< the summon entry's picture
 };
@@ -76,17 +76,19 @@ constexpr std::size_t kSlots = 8;
 /// The eight slots: U, I, ultimate, escape, scroll, U ring, I ring, summon.
 std::array<SlotView, kSlots> Slots(const SkillTimers& timers, const Skillphoto* photo);
 /// Writes slot views into slot images (child 0 the fill, child 1 the number).
-void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots, const std::array<SlotView, kSlots>& views);
+void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
+               const std::array<SlotView, kSlots>& views);
 
 /// Shows the pips of a side: pictures empty, filled and full.
-void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips, const engine::Asset<engine::Picture>& empty,
-              const engine::Asset<engine::Picture>& filled, const engine::Asset<engine::Picture>& full, int points,
-              bool six_points);
+void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips,
+              const engine::Asset<engine::Picture>& empty, const engine::Asset<engine::Picture>& filled,
+              const engine::Asset<engine::Picture>& full, int points, bool six_points);
 /// Shows the G or H icon: opaque with its picture while the move is ready, else fully transparent.
 void ShowMoveIcon(const engine::Ref<engine::Image>& icon, bool ready, const engine::Picture* picture);
 /// Puts the touch icons on the saved button places: `slots` (U, I, ultimate, escape, scroll, U ring, I ring,
 /// summon, attack, stick), then G and H.
-void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots, const engine::Ref<engine::Image>& g,
-                     const engine::Ref<engine::Image>& h, const std::vector<engine::Vec3>& places);
+void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots,
+                     const engine::Ref<engine::Image>& g, const engine::Ref<engine::Image>& h,
+                     const std::vector<engine::Vec3>& places);
 
 }  // namespace game

@@ -1,10 +1,10 @@
 // The battle system's HUD steps: bars, pips and the trail after the clock; energy, marks and icons after
 // every fighter's frame step.
+#include <tuple>
+
 #include "battle/battle_system.h"
 #include "battle/hud.h"
 #include "battle/player.h"
-
-#include <tuple>
 
 namespace game {
 

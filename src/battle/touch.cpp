@@ -20,9 +20,9 @@ struct Press {
   float pressed, released;
 };
 constexpr Press kPresses[] = {
-    {"j", true, true, 1.15f, 1.2f},  {"u", false, true, 1.05f, 1.1f}, {"i", true, false, 1.05f, 1.1f},
-    {"o", true, true, 1.05f, 1.1f},  {"e", true, true, 1.05f, 1.1f},  {"l", true, true, 1.15f, 1.2f},
-    {"g", true, true, 0.95f, 1.0f},  {"h", true, true, 0.95f, 1.0f},  {"q", true, true, 1.05f, 1.1f},
+    {"j", true, true, 1.15f, 1.2f}, {"u", false, true, 1.05f, 1.1f}, {"i", true, false, 1.05f, 1.1f},
+    {"o", true, true, 1.05f, 1.1f}, {"e", true, true, 1.05f, 1.1f},  {"l", true, true, 1.15f, 1.2f},
+    {"g", true, true, 0.95f, 1.0f}, {"h", true, true, 0.95f, 1.0f},  {"q", true, true, 1.05f, 1.1f},
 };
 
 const Press* PressOf(const std::string& key) {

@@ -35,8 +35,8 @@ class button1 : public engine::Component {
  private:
   static bool Shown(const std::vector<engine::Ref<engine::Image>>& overlays);
   bool AimMode();
-  void Aim(std::vector<engine::Ref<engine::Image>>& overlays, std::vector<engine::Ref<engine::Object>>& markers,
-           bool show);
+  void Aim(std::vector<engine::Ref<engine::Image>>& overlays,
+           std::vector<engine::Ref<engine::Object>>& markers, bool show);
   engine::Object* ButtonOf(const std::string& key);
 };
 

@@ -20,8 +20,14 @@ struct FakeSystem : engine::Component {
   bool j = false, u = false, i = false, o = false, e = false, l = false, g = false, h = false, q = false;
   bool iscm = false;
   static void Describe(engine::Schema<FakeSystem>& s) {
-    s.Field("j", &FakeSystem::j).Field("u", &FakeSystem::u).Field("i", &FakeSystem::i).Field("o", &FakeSystem::o);
-    s.Field("e", &FakeSystem::e).Field("l", &FakeSystem::l).Field("g", &FakeSystem::g).Field("h", &FakeSystem::h);
+    s.Field("j", &FakeSystem::j)
+        .Field("u", &FakeSystem::u)
+        .Field("i", &FakeSystem::i)
+        .Field("o", &FakeSystem::o);
+    s.Field("e", &FakeSystem::e)
+        .Field("l", &FakeSystem::l)
+        .Field("g", &FakeSystem::g)
+        .Field("h", &FakeSystem::h);
     s.Field("q", &FakeSystem::q).Field("iscm", &FakeSystem::iscm);
   }
 };
@@ -351,6 +357,49 @@ TEST_F(TouchTest, TwoFingersDriveTheStickAndTheAttackButtonTogether) {
   input.PointerUp(1, {440, 300});
   world.Frame();
   EXPECT_EQ(StickAxis(pad->DirVector.x), 0);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(BattleWorld, FloatingNumberTakesTheCritLookAndLivesOnRealTimeThroughAFreeze) {
+  auto* number = world.CreateObject("float(Clone)");
+  auto* base = number->Add<FloatPointBase>();
+  base->destroyTime = 0.5f;
+  base->b2.font = "heading";
+  base->b2.size = 70;
+  base->b2.color = engine::Color{1, 0, 0, 1};
+  auto* label = world.CreateObject("Value", world.CreateObject("Anchor", number))->Add<engine::Text>();
+  label->color = engine::Color{0, 1, 0, 1};  // a heal's green
+  engine::Ref<engine::Object> ref = number;
+  world.Frame();
+  EXPECT_FLOAT_EQ(label->color.g, 1);  // a normal number keeps its colour
+  base->baoji = true;
+  world.time().SetScale(0);
+  world.Frame();
+  EXPECT_EQ(label->size, 70);
+  EXPECT_FLOAT_EQ(label->color.r, 1);
+  Frames(28);  // 30 frames of real time in all
+  EXPECT_FALSE(ref.TryGet());
+}
+
+TEST_F(BattleWorld, SoundsPlayByIndexOnTheSoundSource) {
+  auto* source = world.CreateObject("Sound");
+  source->tag = "Sound";
+  source->Add<engine::AudioSource>();
+  engine::SoundClip hit("battle/hit_light", "", false), gong("battle/gong", "", false);
+  auto* player = world.CreateObject("Fighter")->Add<PlaySound>();
+  player->sounds = {engine::Asset<engine::SoundClip>(&hit, "battle/hit_light"),
+                    engine::Asset<engine::SoundClip>(&gong, "battle/gong")};
+  world.Frame();
+  player->Sound(1);
+  player->Sound(5);  // past the list: nothing
+  player->Sound(-1);
+  ASSERT_EQ(world.audio().played().size(), 1u);
+  EXPECT_EQ(world.audio().played().back(), "battle/gong");
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 // The HUD's numbers: fills that stay within 0 and 1 whatever the capacities, cooldown numbers, the
 // trailing health, the pips and the skill slots.
+#include "battle/hud.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
-
-#include "battle/hud.h"
 
 namespace game {
 namespace {
@@ -15,8 +15,8 @@ TEST(HudFill, IsAlwaysAShareFromZeroToOne) {
   const float nan = std::numeric_limits<float>::quiet_NaN();
   struct Case {
     float value, capacity, fill;
-  } cases[] = {{5, 10, 0.5f}, {0, 0, 0}, {3, 0, 0}, {3, -2, 0}, {-1, 10, 0}, {12, 10, 1},
-               {nan, 10, 0},  {3, nan, 0}, {inf, 10, 0}, {2, inf, 0}};
+  } cases[] = {{5, 10, 0.5f}, {0, 0, 0},    {3, 0, 0},   {3, -2, 0},   {-1, 10, 0},
+               {12, 10, 1},   {nan, 10, 0}, {3, nan, 0}, {inf, 10, 0}, {2, inf, 0}};
   for (const auto& c : cases) {
     const float fill = Fill(c.value, c.capacity);
     EXPECT_FLOAT_EQ(fill, c.fill) << c.value << " of " << c.capacity;

@@ -37,15 +37,14 @@ int main(int argc, char** argv) {
   std::string script;
   run->add_option("script", script, "script file, or - for standard input")->required();
   std::string size = "1280x720";
-  run->add_option("--size", size, "output size of shots, WIDTHxHEIGHT")
-      ->check([](const std::string& text) {
-        int w = 0, h = 0;
-        char x = 0;
-        return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w > 0 && h > 0 && w <= 8192 &&
-                       h <= 8192
-                   ? std::string()
-                   : std::string("expected WIDTHxHEIGHT, such as 2400x1080");
-      });
+  run->add_option("--size", size, "output size of shots, WIDTHxHEIGHT")->check([](const std::string& text) {
+    int w = 0, h = 0;
+    char x = 0;
+    return std::sscanf(text.c_str(), "%d%c%d", &w, &x, &h) == 3 && x == 'x' && w > 0 && h > 0 && w <= 8192 &&
+                   h <= 8192
+               ? std::string()
+               : std::string("expected WIDTHxHEIGHT, such as 2400x1080");
+  });
 
   CLI11_PARSE(app, argc, argv);
   if (check->parsed()) return workbench::RunCheck(options);

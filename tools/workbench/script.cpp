@@ -173,7 +173,7 @@ class Runner {
       if (!actual) return fail("no " + words[1] + " in the state");
       if (!Compare(*actual, words[2], expected)) return fail("it is " + actual->dump());
     } else if (command == "set") {
-      if (words.size() < 3) return fail("set PATH VALUE");
+      if (words.size() < 3) return fail("set RECORD.FIELD VALUE, or set /Object/Path:Class.field VALUE");
       if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
         return fail("cannot set " + words[1]);
     } else {
