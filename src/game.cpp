@@ -1,12 +1,12 @@
 #include "game.h"
 
+#include "battle/register_battle.h"
+#include "battle/register_battle_presentation.h"
 #include "engine/animation.h"
 #include "engine/engine.h"
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
-#include "battle/register_battle.h"
-#include "battle/register_battle_presentation.h"
 #include "state/register_state.h"
 
 namespace game {
