@@ -44,7 +44,10 @@ inline const char* const kTestFighterSet = R"({
     "Attack_b": { "tag": "a", "frames": 30 },
     "Jiang": { "tag": "j", "loops": true, "frames": 20 },
     "Fly": { "tag": "j", "loops": true, "frames": 20 },
-    "Dao": { "tag": "j", "frames": 30 }
+    "Dao": { "tag": "j", "frames": 30 },
+    "Evented": { "tag": "a", "frames": 10,
+                 "events": { "1": "Turn", "2": ["ReadyToDash2", 0.3], "3": ["ReadyToDash1", 4], "4": "Unscale",
+                             "5": ["GoToNextAttackAction", 0] } }
   },
   "transitions": [
     { "from": "*", "to": "Fly", "when": "Fly" },
@@ -55,6 +58,8 @@ inline const char* const kTestFighterSet = R"({
     { "from": "Idle", "to": "Run", "when": "Running > 0.1" },
     { "from": "Run", "to": "Idle", "when": "Running < 0.1" },
     { "from": "Idle", "to": "Attack_a", "when": "Attack == 1" },
+    { "from": "Idle", "to": "Evented", "when": "Attack == 9" },
+    { "from": "Evented", "to": "Idle", "exit": 1 },
     { "from": "Attack_a", "to": "Attack_b", "when": "Attack == 2" },
     { "from": "Attack_a", "to": "Idle", "exit": 1 },
     { "from": "Attack_b", "to": "Idle", "exit": 1 }
@@ -105,6 +110,10 @@ class BattleFixture : public ::testing::Test {
     world.Frame();
   }
   ~BattleFixture() override { ResetClassWide(); }
+  /// An error caught at a hook is a failure.
+  void TearDown() override {
+    for (const auto& error : world.errors()) ADD_FAILURE() << error;
+  }
 
   static void ResetClassWide() {
     system::timestop = 0;

@@ -167,6 +167,24 @@ TEST_F(FighterTest, TheChainStepStartsNewStepsAndEndsOnARepeat) {
   EXPECT_FLOAT_EQ(left->turntime, 0.5f) << "z = 2 leaves the turn window";
 }
 
+TEST_F(FighterTest, TheTurnWindowLetsAHumanTurnOnce) {
+  left->hitCount = 1;
+  left->GoToNextAttackAction(0);
+  Frames(2);
+  ASSERT_TRUE(left->stateInfo.IsTag("a")) << "an attack step: no walking";
+  world.input().KeyDown('a');
+  left->Turn();
+  world.Frame();
+  EXPECT_EQ(left->parentTrans->transform.rotation.y, 180.0f);
+  EXPECT_EQ(left->turntime, 0.0f) << "turning ends the window";
+  world.input().KeyUp('a');
+  world.input().KeyDown('d');
+  left->Turn();
+  left->jianga = 1;  // stunned: no turning
+  world.Frame();
+  EXPECT_EQ(left->parentTrans->transform.rotation.y, 180.0f);
+}
+
 TEST_F(FighterTest, EscapeGates) {
   struct Case {
     const char* name;
@@ -318,6 +336,19 @@ TEST_F(FighterTest, ComboProtectionTiersFromAirborneDamage) {
   right->Getup();
   EXPECT_EQ(right->baohu, 0.0f);
   EXPECT_FLOAT_EQ(right->Invincible, 1.35f);
+}
+
+TEST_F(FighterTest, ClipsCallTheBaseEventsByName) {
+  left->anim->SetInteger("Attack", 9);
+  left->hitCount = 2;
+  Frames(3);
+  EXPECT_TRUE(left->isDashing);
+  EXPECT_FLOAT_EQ(left->dashl, 0.3f);
+  Frames(3);
+  EXPECT_FLOAT_EQ(left->dashSpeed, 4);
+  EXPECT_TRUE(left->scale);
+  EXPECT_EQ(left->hitCount2, 2) << "the chain step event took its argument";
+  EXPECT_TRUE(world.errors().empty());
 }
 
 TEST_F(FighterTest, HealthIsClampedToTheSideMaximumAndDeathShows) {
