@@ -89,7 +89,10 @@ engine::FileRead DiskFileStore::Read(const std::string& path) {
     return out;
   }
   char buffer[16384];
+  // A save file is small: past this much the rest is not read, and the reader refuses it as not a save.
+  constexpr std::size_t kMostBytes = std::size_t{16} << 20;
   for (;;) {
+    if (out.bytes.size() > kMostBytes) break;
     const ssize_t n = ::read(file.get(), buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;

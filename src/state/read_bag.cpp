@@ -24,6 +24,13 @@ struct DateAnswer {
   std::int64_t start = 0;  ///< local time when it was sent, ms
 };
 
+/// The server answered. A reply with an error status (4xx, 5xx) is an error of the request, as no reply is.
+bool Answered(const DateAnswer& answer) {
+  if (!answer.request || !answer.request->Done()) return false;
+  const engine::WebResponse& response = answer.request->Response();
+  return response.ok && response.status < 400;
+}
+
 DateAnswer AskForDate(engine::World& world) {
   DateAnswer answer;
   answer.start = world.services().system->LocalMillis();
@@ -75,7 +82,7 @@ engine::Routine ReadBag::FetchDate() {
   asking_ = true;
   co_await engine::Until([request = answer.request.get()] { return !request || request->Done(); });
   asking_ = false;
-  if (!answer.request || !answer.request->Response().ok) co_return;  // offline: nothing is reset
+  if (!Answered(answer)) co_return;  // offline: nothing is reset
   const std::optional<std::string> header = DateHeader(answer.request->Response());
   if (!header) {
     engine::Log::Warning("network date: the answer has no Date header; taken as offline");
@@ -138,7 +145,7 @@ engine::Routine Test::Clock() {
   asking_ = true;
   co_await engine::Until([request = answer.request.get()] { return !request || request->Done(); });
   asking_ = false;
-  if (!answer.request || !answer.request->Response().ok) {
+  if (!Answered(answer)) {
     Show("无法链接");
     co_return;
   }

@@ -29,6 +29,15 @@ struct Recorder : Component {
   void Teardown() override { Note("Teardown"); }
 };
 
+/// Spawns a template from its Teardown, as a dying effect may while its scene unloads.
+struct Spawner : Component {
+  const Template* what = nullptr;
+  static void Describe(Schema<Spawner>&) {}
+  void Teardown() override {
+    if (what) world().Spawn(*what);
+  }
+};
+
 struct Thrower : Component {
   static void Describe(Schema<Thrower>&) {}
   void Tick() override {
@@ -43,6 +52,7 @@ class WorldTest : public ::testing::Test {
     g_calls = &calls;
     registry.Register<Recorder>("Recorder");
     registry.Register<Thrower>("Thrower");
+    registry.Register<Spawner>("Spawner");
   }
   ~WorldTest() override { g_calls = nullptr; }
 
@@ -132,6 +142,37 @@ TEST_F(WorldTest, InactiveObjectsGetNoHooksUntilActivated) {
   a->SetActive(true);
   world.Frame();
   EXPECT_EQ(calls, (std::vector<std::string>{"a.Init", "a.Prepare", "a.Tick", "a.LateTick"}));
+}
+
+TEST_F(WorldTest, TeardownMaySpawnWhileASceneUnloadsAndWhatItSpawnsGoesToo) {
+  content.AddTemplate("Puff", "puff.lua", Node("Puff", "puff"));
+  content.AddScene(
+      "S", "s.lua",
+      Data::array({Data{{"name", "Dying"}, {"components", Data::array({Data{{"class", "Spawner"}}})}}}));
+  content.AddScene("T", "t.lua", Data::array({Node("Next", "next")}));
+  world.LoadScene("S");
+  world.FindByName("Dying")->Get<Spawner>()->what = content.FindTemplate("Puff");
+  world.Frame();
+  world.LoadScene("T");
+  EXPECT_EQ(world.FindByName("Puff(Clone)"), nullptr);
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "puff.Teardown"), 1);
+  EXPECT_EQ(world.ObjectCount(), 1u);
+}
+
+TEST_F(WorldTest, ChildIndicesAreStableASpawnAppendsAndReparentingMayDropTheWorldPose) {
+  content.AddTemplate("Puff", "puff.lua", Node("Puff", "puff"));
+  Object* root = world.CreateObject("Root");
+  Object* a = world.CreateObject("A", root);
+  Object* b = world.CreateObject("B", root);
+  Object* spawned = world.Spawn(*content.FindTemplate("Puff"), root);
+  EXPECT_EQ(root->Child(0), a);
+  EXPECT_EQ(root->Child(1), b);
+  EXPECT_EQ(root->Child(2), spawned);
+  root->transform.position = {2, 0, 0};
+  b->transform.position = {1, 0, 0};
+  b->SetParent(nullptr, false);  // keeps its local pose: it moves in the world
+  EXPECT_EQ(b->WorldPosition().x, 1.0f);
+  EXPECT_EQ(root->Child(1), spawned);
 }
 
 TEST_F(WorldTest, FacingMirrorsChildrenAndReadsBackExactly) {

@@ -55,6 +55,19 @@ TEST_F(DiskFiles, AMissingFileAndAFileThatCannotBeReadAreTold) {
   EXPECT_TRUE(store.Exists("game_saveData/set.txt"));
 }
 
+TEST_F(DiskFiles, AHugeFileIsNotReadWhole) {
+  fs::create_directories(root / "game_saveData");
+  {
+    std::ofstream out(root / "game_saveData" / "bag.txt", std::ios::binary);
+    out.seekp((std::streamoff{64} << 20) - 1);  // 64 MiB, most of it a hole
+    out.put('x');
+  }
+  const engine::FileRead read = store.Read("game_saveData/bag.txt");
+  EXPECT_EQ(read.status, engine::ReadStatus::Ok);
+  EXPECT_GT(read.bytes.size(), std::size_t{1} << 20);  // enough to tell that it is too big to be a save
+  EXPECT_LT(read.bytes.size(), std::size_t{32} << 20);
+}
+
 TEST_F(DiskFiles, AFailedWriteLeavesTheOldFileAsItWas) {
   ASSERT_TRUE(store.CreateDirectory("game_saveData"));
   ASSERT_TRUE(store.WriteAtomic("game_saveData/bag.txt", "progress"));

@@ -221,17 +221,23 @@ TEST_P(OfflineLobby, ResetsNothingAndLeavesTheResetFlagClear) {
   EXPECT_EQ(world->error_count(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ReadBag, OfflineLobby,
-    ::testing::Values(Offline{"no_answer", [](FakeWeb& web) { web.Fail(); }},
-                      Offline{"no_date_header",
-                              [](FakeWeb& web) {
-                                web.Answer({{"Server", "test"}});
-                              }},
-                      Offline{"empty_date_header", [](FakeWeb& web) { web.AnswerDate(""); }},
-                      Offline{"garbled_date_header",
-                              [](FakeWeb& web) { web.AnswerDate("kein Datum, bitte"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(ReadBag, OfflineLobby,
+                         ::testing::Values(Offline{"no_answer", [](FakeWeb& web) { web.Fail(); }},
+                                           Offline{"no_date_header",
+                                                   [](FakeWeb& web) {
+                                                     web.Answer({{"Server", "test"}});
+                                                   }},
+                                           Offline{"empty_date_header",
+                                                   [](FakeWeb& web) { web.AnswerDate(""); }},
+                                           Offline{"garbled_date_header",
+                                                   [](FakeWeb& web) { web.AnswerDate("kein Datum, bitte"); }},
+                                           Offline{"server_error_with_a_date",
+                                                   [](FakeWeb& web) {
+                                                     web.AnswerDate("Sun, 05 May 2024 09:00:00 GMT");
+                                                     for (auto& request : web.requests)
+                                                       request->response.status = 503;
+                                                   }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadBagTest, WithoutATimeServerTheLobbyIsOffline) {
   services.time_url.clear();
