@@ -1,4 +1,6 @@
 // Dovren as the game builds him: the real template, animation set and records, in a small battle.
+#include "fighters/dovren/dovren.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,7 +13,6 @@
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/world.h"
-#include "fighters/dovren/dovren.h"
 #include "fighters/shared/computer.h"
 #include "fighters/shared/template.h"
 #include "game.h"
@@ -146,10 +147,10 @@ TEST(Dovren, TheChainWindowsAreOpen) {
     int expect;
   };
   const Case cases[] = {
-      {"Attack_a", 1, 0.3f, 1},  {"Attack_a", 1, 0.31f, 2}, {"Attack_a", 1, 0.79f, 2},
-      {"Attack_a", 1, 0.8f, 1},  {"Attack_b", 2, 0.4f, 2},  {"Attack_b", 2, 0.41f, 3},
-      {"Attack_c", 3, 0.8f, 3},  {"Attack_c", 3, 0.5f, 4},  {"Attack_b", 1, 0.5f, 1},  // wrong step
-      {"Attack_d", 4, 0.5f, 4},                                                          // no window
+      {"Attack_a", 1, 0.3f, 1}, {"Attack_a", 1, 0.31f, 2}, {"Attack_a", 1, 0.79f, 2},
+      {"Attack_a", 1, 0.8f, 1}, {"Attack_b", 2, 0.4f, 2},  {"Attack_b", 2, 0.41f, 3},
+      {"Attack_c", 3, 0.8f, 3}, {"Attack_c", 3, 0.5f, 4},  {"Attack_b", 1, 0.5f, 1},  // wrong step
+      {"Attack_d", 4, 0.5f, 4},                                                       // no window
   };
   for (const Case& c : cases) {
     Battle::At(*b.left, c.state, c.time, c.step);
@@ -171,7 +172,8 @@ TEST(Dovren, TheChainEndsPastItsStepOrOutsideIt) {
     float time;
     bool ends;
   };
-  for (const Case& c : {Case{"Attack_b", 1.0f, false}, Case{"Attack_b", 1.01f, true}, Case{"Skill_u", 0.2f, true}}) {
+  for (const Case& c :
+       {Case{"Attack_b", 1.0f, false}, Case{"Attack_b", 1.01f, true}, Case{"Skill_u", 0.2f, true}}) {
     Battle::At(*b.left, c.state, c.time, 2);
     b.left->anim->SetInteger("Attack", 2);
     ResetChain(*b.left, chain);
@@ -252,6 +254,30 @@ TEST(Dovren, TheUltimateSpendsFourPointsAndStopsTime) {
   ASSERT_NE(storm, nullptr);
   EXPECT_FALSE(storm->Get<OnceSkill>()->lra);
   for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheGuardCardAttachesOneGuardPerUltimate) {
+  Battle b;
+  b.content.AddTemplate("guard", "test", engine::Data::parse(R"({ "name": "guard",
+                                           "components": [ { "class": "Mjlr" } ] })"));
+  b.sys->御 = engine::Asset<engine::Template>(b.content.FindTemplate("guard"), "guard");
+  b.left->御 = true;
+  auto guards = [&] {
+    std::vector<Mjlr*> found;
+    for (std::size_t c = 0; c < b.left->object().ChildCount(); ++c)
+      if (auto* link = b.left->object().Child(c)->Get<Mjlr>()) found.push_back(link);
+    return found;
+  };
+  system::laoyi = 4;
+  b.Press('o');
+  const auto after_one = guards();
+  ASSERT_EQ(after_one.size(), 1u);
+  EXPECT_EQ(after_one[0]->pl.TryGet(), b.left);
+  // A press with too few points spawns none.
+  b.left->skill = 0;
+  system::timestop = 0;
+  b.Press('o');
+  EXPECT_EQ(guards().size(), 1u);
 }
 
 TEST(Dovren, TheComputerDoesNothingInATimeStopOrAfterTheResult) {

@@ -46,7 +46,8 @@ void Dovren::Tick() {
 }
 
 void Dovren::Ai() {
-  RunComputerOpponent(*this, {.attack = [this] { HandleAttack(); },
+  RunComputerOpponent(*this, {.fighter = "Dovren",
+                              .attack = [this] { HandleAttack(); },
                               .skill_u = [this] { Uji(); },
                               .skill_i = [this] { Iji(); },
                               .ultimate = [this] { Aoyi(); },

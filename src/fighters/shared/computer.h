@@ -1,6 +1,7 @@
 #pragma once
 // The hook where the shared computer opponent plugs in. Each fighter's Ai calls RunComputerOpponent with its
-// own reaches and starters; until an opponent is installed, a computer-controlled fighter stands still.
+// name and its own starters; the game installs the opponent once (SetComputerOpponent), and until one is
+// installed a computer-controlled fighter stands still.
 #include <functional>
 
 #include "battle/player.h"
@@ -9,6 +10,7 @@ namespace game {
 
 /// What a fighter offers the computer opponent: its own starters.
 struct ComputerMoves {
+  const char* fighter = "";        ///< the fighter's class name, which picks its row of the opponent's rules
   std::function<void()> attack;    ///< the chain step
   std::function<void()> skill_u;   ///< the U skill
   std::function<void()> skill_i;   ///< the I skill

@@ -27,7 +27,8 @@ void ChainStep(Player& fighter, std::span<const ChainWindow> windows) {
   }
   for (const ChainWindow& window : windows) {
     if (!state.IsName(window.state) || fighter.hitCount != window.step) continue;
-    if (state.normalized_time > window.lo && state.normalized_time < window.hi) fighter.hitCount = window.step + 1;
+    if (state.normalized_time > window.lo && state.normalized_time < window.hi)
+      fighter.hitCount = window.step + 1;
     return;
   }
 }

@@ -11,8 +11,8 @@
 
 namespace game {
 
-/// A chain step's window: J pressed while `state` plays step `step` strictly between `lo` and `hi` (normalized
-/// time) asks for the next step.
+/// A chain step's window: J pressed while `state` plays step `step` strictly between `lo` and `hi`
+/// (normalized time) asks for the next step.
 struct ChainWindow {
   const char* state;  ///< the step's animation state
   int step;           ///< its place in the chain, from 1
@@ -33,9 +33,9 @@ bool StartSkill(Player& fighter, const char* trigger, float& cooldown, float len
 
 /// An ultimate's values.
 struct Ultimate {
-  int cost = 4;           ///< points spent
-  float stop = 0;         ///< time stop, unscaled seconds
-  int stop_type = 1;      ///< 1: the battle clock keeps running during the stop
+  int cost = 4;       ///< points spent
+  float stop = 0;     ///< time stop, unscaled seconds
+  int stop_type = 1;  ///< 1: the battle clock keeps running during the stop
   const char* trigger = "Aoyi";
 };
 /// Starts the ultimate: pays the points, fires the trigger, runs the fighter on unscaled time, makes it
