@@ -9,6 +9,7 @@
 #include "battle/attack.h"
 #include "battle/battle_system.h"
 #include "battle/constants.h"
+#include "battle/effects.h"
 #include "engine/content.h"
 #include "engine/input.h"
 #include "engine/physics.h"
@@ -120,6 +121,8 @@ TEST(Dovren, TheCatalogueEntryIsTheTemplate) {
   EXPECT_FLOAT_EQ(b.left->Speed, 5);
   EXPECT_TRUE(b.left->u1 && b.left->i1 && b.left->ay);
   EXPECT_TRUE(b.left->skillphoto);
+  ASSERT_NE(body.Get<AoyiPicture>(), nullptr);
+  EXPECT_NE(body.Get<AoyiPicture>()->For("anyone"), nullptr);
   for (const char* name : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"}) {
     engine::Object* hitbox = body.Find(name);
     ASSERT_NE(hitbox, nullptr) << name;

@@ -364,6 +364,8 @@ local templates = {
       { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
         osprite = { pics .. "icon_o" } },
       { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.8, 2.0 } },
+      -- The cut-in shown when his storm ends a match.
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "扁担风暴", jp = "风起码头", sound = "battle/gong" } } },
       -- His clips' sounds by index: light swing, heavy swing, the storm's call (the gong).
       { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" } },
     }, children = {
