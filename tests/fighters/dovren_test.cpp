@@ -141,6 +141,17 @@ TEST(Dovren, JInTheStanceStartsTheFirstStepAtOnce) {
   EXPECT_TRUE(b.left->stateInfo.IsName("Attack_a"));
 }
 
+TEST(Dovren, TheJabLandsOnTheOtherSideOnly) {
+  Battle b;
+  for (Dovren* fighter : {b.left, b.right})
+    EXPECT_EQ(fighter->object().Find("Hitbox_a")->Get<Attack>()->lra, fighter->lra);
+  const float left_health = b.left->healtha, right_health = b.right->healtha;
+  b.Press('j');
+  b.Frames(15);
+  EXPECT_LT(b.right->healtha, right_health);
+  EXPECT_EQ(b.left->healtha, left_health);
+}
+
 TEST(Dovren, TheChainWindowsAreOpen) {
   Battle b;
   struct Case {

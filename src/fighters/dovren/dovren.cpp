@@ -34,6 +34,7 @@ void Dovren::Describe(engine::Schema<Dovren>& schema) {
 void Dovren::Tick() {
   Player::Tick();
   mt = std::max(0.0f, mt - FrameTime());
+  KeepHitboxSides(*this);
   ResetChain(*this, kChain);
   if (ComputerTurn(*this, [this] { Ai(); })) return;
   ReadKeys(*this, {{ActionKey::J, [this] { HandleAttack(); }},

@@ -8,6 +8,12 @@
 
 namespace game {
 
+void KeepHitboxSides(Player& fighter) {
+  engine::Object& body = fighter.object();
+  for (std::size_t c = 0; c < body.ChildCount(); ++c)
+    if (auto* attack = body.Child(c)->Get<lr>()) attack->lra = fighter.lra;
+}
+
 void ResetChain(Player& fighter, std::span<const char* const> chain_states) {
   const auto& state = fighter.stateInfo;
   const bool in_chain = std::any_of(chain_states.begin(), chain_states.end(),

@@ -19,6 +19,10 @@ struct ChainWindow {
   float lo, hi;       ///< open bounds
 };
 
+/// Gives every attack object among the body's children the fighter's side (the chain hitboxes that the clips
+/// switch on); run every frame, since a side is set after the fighter is spawned.
+void KeepHitboxSides(Player& fighter);
+
 /// Ends the chain (`hitCount` and the integer "Attack" back to 0) when the fighter is in none of its chain
 /// states, or its chain state has run past its end.
 void ResetChain(Player& fighter, std::span<const char* const> chain_states);
