@@ -7,6 +7,7 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "fighters/register_fighters.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -17,6 +18,7 @@ void RegisterGame(engine::Registry& registry) {
   RegisterState(registry);
   RegisterBattle(registry);
   RegisterBattlePresentation(registry);
+  RegisterFighters(registry);
 }
 
 void LoadContent(engine::Content& content) {

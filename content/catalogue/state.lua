@@ -27,9 +27,26 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = {}, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
+    },
+
+    -- The fighters of the catalogue, in catalogue order.
+    Dovren = {
+      class = "PlayerInformation",
+      playername = "Dovren",
+      playertag = "码头扁担客",
+      playersprite = "fighters/dovren/portrait_small",
+      playersprite2 = "fighters/dovren/portrait_small",
+      playersprite3 = "fighters/dovren/portrait_large",
+      player = "Dovren",
+      type = 1,
+      intr = "码头上的挑夫，一根扁担一捆绳。\n" ..
+             "J：扁担四连击，在每一击收势时再按 J 接下一击，第四击旋身横扫。\n" ..
+             "U：扁担低推，把对手推开（冷却10秒）。\n" ..
+             "I：甩出绳圈，套住的对手被牢牢拽住（冷却12秒）。\n" ..
+             "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
     Bag = {

@@ -8,6 +8,7 @@
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/input.h"
+#include "engine/sprite.h"
 #include "state/information.h"
 #include "state/log_capture.h"
 #include "state/memory_files.h"
@@ -26,6 +27,10 @@ class Catalogue : public ::testing::Test {
     content.SetLoader(typeid(engine::SoundClip), [this](const std::string& name) -> const void* {
       return content.AddAsset(name, std::make_unique<engine::SoundClip>(name, "", true));
     });
+    // Pictures likewise: the catalogue's portraits are named, not baked.
+    content.SetLoader(typeid(engine::Picture), [this](const std::string& name) -> const void* {
+      return content.AddAsset(name, std::make_unique<engine::Picture>(name, "", 1, 1));
+    });
     // The records sections of the catalogue files, read together as the content loader reads them.
     engine::Data records = engine::Data::object();
     for (const auto& entry :
@@ -34,6 +39,17 @@ class Catalogue : public ::testing::Test {
       const engine::Data file = content.LoadLua("catalogue/" + entry.path().filename().string());
       for (auto it = file.at("records").begin(); it != file.at("records").end(); ++it)
         records[it.key()] = it.value();
+    }
+    // The fighters' templates, which the catalogue entries name (kept as data; nothing is built here).
+    for (const auto& folder :
+         std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "fighters")) {
+      const std::string name = folder.path().filename().string();
+      const std::string file = "fighters/" + name + "/" + name + ".lua";
+      if (!std::filesystem::exists(std::filesystem::path(LANTERN_CONTENT_DIR) / file)) continue;
+      const engine::Data data = content.LoadLua(file);
+      if (!data.contains("templates")) continue;
+      for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
+        content.AddTemplate(it.key(), file, it.value());
     }
     content.LoadRecords(records, "content/catalogue");
   }
@@ -75,7 +91,7 @@ TEST_F(Catalogue, ANewGameIsCompleteAndValid) {
     ASSERT_EQ(table->size(), 6u);  // one need per star, 0 to 5
     for (int need : *table) EXPECT_GT(need, 0);
   }
-  // The catalogues are still empty; the ratings are their base values.
+  // Nothing is owned yet: the ratings are their base values.
   EXPECT_EQ(inf.攻击(), 140);
   EXPECT_EQ(inf.生命(), 800);
 }

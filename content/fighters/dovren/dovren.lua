@@ -288,7 +288,108 @@ for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) d
 add(anim.go("Idle", "Run", "Running > 0.1"))
 add(anim.go("Run", "Idle", "Running < 0.1"))
 
+-- ---------------------------------------------------------------------------------------------- templates
+-- Of 34000 health his chain takes about 2500, each skill about 2500, the storm 8000.
+
+local pics = "fighters/dovren/"
+
+-- The lane child of an attack object: the fighters whose root box stands in its depth band.
+local function lane(x, w)
+  return { name = "lr1", components = {
+    { class = "BoxCollider", trigger = true, offset = { x, 0 }, size = { w, 0.6 } },
+    { class = "lr1" },
+  } }
+end
+
+-- A picture that shows for a moment where an attack lands.
+local function flash(picture, at, scale, life)
+  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = {
+    { class = "SpriteRenderer", picture = pics .. picture, order = 5 },
+    { class = "Delete", time = life },
+  } }
+end
+
+-- A chain hitbox on the body: switched on by its clip's snap frames, hit once per switch.
+local function hitbox(name, box, record, arc)
+  local attack = { class = "Attack", tx = "dovren_spark" }
+  for k, v in pairs(record) do attack[k] = v end
+  return { name = name, components = {
+    { class = "BoxCollider", trigger = true, enabled = false, offset = { box[3], box[4] }, size = { box[1], box[2] } },
+    attack,
+  }, children = { lane(box[3], box[1]) } }
+end
+
+local templates = {
+  -- The spark where a pole lands; it goes by itself.
+  dovren_spark = { name = "dovren_spark", components = {
+    { class = "SpriteRenderer", picture = pics .. "spark_hit", order = 6 },
+    { class = "Delete", time = 0.2 },
+  } },
+
+  -- U: the pole pushed low across the shins; knocks the foe back along the bridge.
+  dovren_u = { name = "dovren_u", components = {
+    { class = "BoxCollider", trigger = true, offset = { 1.475, 0.85 }, size = { 1.15, 0.7 } },
+    { class = "OnceSkill", u = true, damage = 2600, jiang = 0.7, dashpower = 7, dashtime = 0.18, jianzhen = 0.06,
+      high = 0.5, cshak = 0.5, tx = "dovren_spark", sound = "battle/hit_heavy" },
+    { class = "Delete", time = 0.2 },
+  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 1.1, 0.2) } },
+
+  -- I: the thrown rope; whom it catches it holds on his feet while the loop lives.
+  dovren_i = { name = "dovren_i", components = {
+    { class = "BoxCollider", trigger = true, offset = { 1.6, 1.0 }, size = { 1.6, 1.4 } },
+    { class = "Dv_i", i = true, damage = 2200, jiang = 0.6, jianzhen = 0.05, zhua1 = 0.1, j = 0.6,
+      cshak = 0.3, tx = "dovren_spark", sound = "battle/hit_medium" },
+    { class = "Delete", time = 0.75 },
+  }, children = { lane(1.6, 1.6), flash("rope_loop", { 1.6, 1.0 }, 1.0, 0.75) } },
+
+  -- The storm: the pole whirled round him; it follows him and throws whoever stands in it high.
+  dovren_ay = { name = "dovren_ay", components = {
+    { class = "BoxCollider", trigger = true, offset = { 0.3, 1.2 }, size = { 3.4, 2.4 } },
+    { class = "OnceSkill", kind = 2, damage = 8000, jiang = 1.2, dashpower = 5, dashtime = 0.25, jianzhen = 0.12,
+      high = 1.6, cshak = 0.8, cshakt = 0.3, tx = "dovren_spark", sound = "battle/hit_heavy" },
+    { class = "Delete", time = 0.9 },
+  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
+
+  -- The fighter: the root on the stage plane, the body above it, the feet point.
+  Dovren = { name = "Dovren", tag = "Player", components = {
+    { class = "Rigidbody" },
+    { class = "BoxCollider", size = { 0.8, 0.3 } },
+  }, children = {
+    { name = "Body", tag = "Player1", components = {
+      { class = "Dovren", Speed = 5, ucd = 10, icd = 12, ocd = 0, u1 = "dovren_u", i1 = "dovren_i", ay = "dovren_ay",
+        aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.0, aiudis2 = 0.4, aiidis = 2.3,
+        aiidis2 = 0.5, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
+      { class = "Animator", set = "dovren" },
+      { class = "SpriteRenderer", figure = "dovren" },
+      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
+        osprite = { pics .. "icon_o" } },
+      { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.8, 2.0 } },
+      -- The cut-in shown when his storm ends a match.
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "扁担风暴", jp = "风起码头", sound = "battle/gong" } } },
+      -- His clips' sounds by index: light swing, heavy swing, the storm's call (the gong).
+      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" } },
+    }, children = {
+      -- The body's own attack object; its collider stays off.
+      { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
+      hitbox("Hitbox_a", { 1.10, 0.30, 1.55, 1.07 },
+             { damage = 300, jiang = 0.35, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.04, cshak = 0.2,
+               sound = "battle/hit_light" }),
+      hitbox("Hitbox_b", { 1.20, 0.70, 1.35, 0.60 },
+             { damage = 400, jiang = 0.4, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.04, cshak = 0.25,
+               sound = "battle/hit_light" }),
+      hitbox("Hitbox_c", { 1.30, 1.20, 1.25, 0.90 },
+             { damage = 550, jiang = 0.5, dashpower = 2, dashtime = 0.1, jianzhen = 0.06, high2 = 0.2, cshak = 0.35,
+               sound = "battle/hit_medium" }),
+      hitbox("Hitbox_d", { 2.90, 2.20, 0.63, 1.41 },
+             { damage = 1250, jiang = 0.8, dashpower = 5, dashtime = 0.2, jianzhen = 0.1, high = 1.0, cshak = 0.6,
+               sound = "battle/hit_heavy" }),
+    } },
+    { name = "Feet" },
+  } },
+}
+
 return {
+  templates = templates,
   figures = {
     dovren = {
       figure = "fighters/dovren",

@@ -1,0 +1,322 @@
+// Dovren as the game builds him: the real template, animation set and records, in a small battle.
+#include "fighters/dovren/dovren.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+#include "battle/attack.h"
+#include "battle/battle_system.h"
+#include "battle/constants.h"
+#include "battle/effects.h"
+#include "engine/content.h"
+#include "engine/input.h"
+#include "engine/physics.h"
+#include "engine/world.h"
+#include "fighters/shared/computer.h"
+#include "fighters/shared/template.h"
+#include "game.h"
+#include "state/information.h"
+
+namespace game {
+namespace {
+
+/// The battle system, a camera and a sound source, with two Dovrens spawned from the template.
+struct Battle {
+  Battle() : content(registry), world(registry, content, {}) {
+    Reset();
+    RegisterGame(registry);
+    content.SetFolders(LANTERN_CONTENT_DIR, LANTERN_ASSETS_DIR);
+    LoadContent(content);
+    world.physics().SetMatrix(engine::CollisionMatrix::FromData(
+        content.LoadLua("physics.lua")["collisions"]["layers"], "physics.lua"));
+    inf = content.Record<Information>("Information");
+    keys.j = 'j', keys.u = 'u', keys.i = 'i', keys.o = 'o', keys.k = 'k', keys.l = 'l';
+
+    engine::Object* camera = world.CreateObject("Camera");
+    camera->tag = "Camera";
+    camera->Add<engine::Camera>();
+    camera->Add<CameraFight>();
+    engine::Object* sound = world.CreateObject("Sound");
+    sound->tag = "Sound";
+    sound->Add<engine::AudioSource>();
+
+    engine::Object* holder = world.CreateObject("System");
+    holder->SetActive(false);
+    holder->tag = "system";
+    auto* cp = holder->Add<CreatPlayer>();
+    sys = holder->Add<system>();
+    sys->inf = {inf, "Information"};
+    sys->settings = {inf->settings.TryGet(), "Settings"};
+    sys->bag = {inf->bag.TryGet(), "Bag"};
+    sys->key = {&keys, "KeyBorad"};
+    sys->cp = cp;
+    holder->SetActive(true);
+
+    left = Spawn(false, {0, -0.27f});
+    right = Spawn(true, {1.4f, -0.27f});
+    world.Frame();
+    system::timestop = 0;  // past the intro freeze
+    sys->starttime = 5;    // past the first seconds in which the ultimate waits
+    world.Frame();
+  }
+  ~Battle() {
+    SetComputerOpponent({});
+    Reset();
+  }
+  static void Reset() {
+    system::timestop = 0;
+    system::timescale = 1;
+    system::stop = results::kRunning;
+    system::laoyi = system::raoyi = 0;
+  }
+
+  Dovren* Spawn(bool side, engine::Vec2 at) {
+    const engine::Template* dovren = content.FindTemplate("Dovren");
+    engine::Object* root = world.Spawn(*dovren, {at.x, at.y, 0}, {0, side ? 180.0f : 0.0f, 0});
+    auto* fighter = root->Child(0)->Get<Dovren>();
+    fighter->lra = side;
+    return fighter;
+  }
+  void Frames(int n) {
+    for (int k = 0; k < n; ++k) world.Frame();
+  }
+  void Press(int key) {
+    world.input().KeyDown(key);
+    world.Frame();
+    world.input().KeyUp(key);
+  }
+  /// Puts a fighter's chain at a step and a normalized time, as the frame step sees it.
+  static void At(Dovren& fighter, const char* state, float time, int step) {
+    fighter.stateInfo.name = state;
+    fighter.stateInfo.tag = "a";
+    fighter.stateInfo.normalized_time = time;
+    fighter.hitCount = step;
+    fighter.skill = 0;
+  }
+
+  engine::Registry registry;
+  engine::Content content;
+  engine::World world;
+  Information* inf = nullptr;
+  KeyBorad keys;
+  system* sys = nullptr;
+  Dovren* left = nullptr;
+  Dovren* right = nullptr;
+};
+
+TEST(Dovren, TheCatalogueEntryIsTheTemplate) {
+  Battle b;
+  ASSERT_FALSE(b.inf->pl.empty());
+  const PlayerInformation& entry = *b.inf->pl[0];
+  EXPECT_EQ(entry.playername, "Dovren");
+  EXPECT_EQ(entry.type, 1);
+  EXPECT_EQ(entry.player.TryGet(), b.content.FindTemplate("Dovren"));
+  EXPECT_FALSE(entry.intr.empty());
+
+  engine::Object& body = b.left->object();
+  EXPECT_EQ(body.tag, "Player1");
+  EXPECT_EQ(b.left->parentTrans->tag, "Player");
+  EXPECT_FLOAT_EQ(b.left->Speed, 5);
+  EXPECT_TRUE(b.left->u1 && b.left->i1 && b.left->ay);
+  EXPECT_TRUE(b.left->skillphoto);
+  ASSERT_NE(body.Get<AoyiPicture>(), nullptr);
+  EXPECT_NE(body.Get<AoyiPicture>()->For("anyone"), nullptr);
+  for (const char* name : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"}) {
+    engine::Object* hitbox = body.Find(name);
+    ASSERT_NE(hitbox, nullptr) << name;
+    ASSERT_NE(hitbox->Get<Attack>(), nullptr) << name;
+    EXPECT_NE(hitbox->Child(0)->Get<lr1>(), nullptr) << name;
+    EXPECT_FALSE(hitbox->Get<engine::Collider>()->enabled()) << name << " waits for its snap frames";
+  }
+}
+
+TEST(Dovren, JInTheStanceStartsTheFirstStepAtOnce) {
+  Battle b;
+  b.Press('j');
+  EXPECT_EQ(b.left->hitCount, 1);
+  EXPECT_EQ(b.left->anim->GetInteger("Attack"), 1);
+  b.world.Frame();
+  EXPECT_TRUE(b.left->stateInfo.IsName("Attack_a"));
+}
+
+TEST(Dovren, TheJabLandsOnTheOtherSideOnly) {
+  Battle b;
+  for (Dovren* fighter : {b.left, b.right})
+    EXPECT_EQ(fighter->object().Find("Hitbox_a")->Get<Attack>()->lra, fighter->lra);
+  const float left_health = b.left->healtha, right_health = b.right->healtha;
+  b.Press('j');
+  b.Frames(15);
+  EXPECT_LT(b.right->healtha, right_health);
+  EXPECT_EQ(b.left->healtha, left_health);
+}
+
+TEST(Dovren, TheChainWindowsAreOpen) {
+  Battle b;
+  struct Case {
+    const char* state;
+    int step;
+    float time;
+    int expect;
+  };
+  const Case cases[] = {
+      {"Attack_a", 1, 0.3f, 1}, {"Attack_a", 1, 0.31f, 2}, {"Attack_a", 1, 0.79f, 2},
+      {"Attack_a", 1, 0.8f, 1}, {"Attack_b", 2, 0.4f, 2},  {"Attack_b", 2, 0.41f, 3},
+      {"Attack_c", 3, 0.8f, 3}, {"Attack_c", 3, 0.5f, 4},  {"Attack_b", 1, 0.5f, 1},  // wrong step
+      {"Attack_d", 4, 0.5f, 4},                                                       // no window
+  };
+  for (const Case& c : cases) {
+    Battle::At(*b.left, c.state, c.time, c.step);
+    b.left->HandleAttack();
+    EXPECT_EQ(b.left->hitCount, c.expect) << c.state << " at " << c.time;
+  }
+  // A set action lock blocks the step.
+  Battle::At(*b.left, "Attack_a", 0.5f, 1);
+  b.left->skill = 0.05f;
+  b.left->HandleAttack();
+  EXPECT_EQ(b.left->hitCount, 1);
+}
+
+TEST(Dovren, TheChainEndsPastItsStepOrOutsideIt) {
+  Battle b;
+  const std::array<const char*, 2> chain = {"Attack_a", "Attack_b"};
+  struct Case {
+    const char* state;
+    float time;
+    bool ends;
+  };
+  for (const Case& c :
+       {Case{"Attack_b", 1.0f, false}, Case{"Attack_b", 1.01f, true}, Case{"Skill_u", 0.2f, true}}) {
+    Battle::At(*b.left, c.state, c.time, 2);
+    b.left->anim->SetInteger("Attack", 2);
+    ResetChain(*b.left, chain);
+    EXPECT_EQ(b.left->hitCount, c.ends ? 0 : 2) << c.state << " at " << c.time;
+    EXPECT_EQ(b.left->anim->GetInteger("Attack"), c.ends ? 0 : 2);
+  }
+}
+
+TEST(Dovren, TheRageArenaTurnsOffTheChainButNotTheSkills) {
+  Battle b;
+  b.inf->gamemode = modes::kRageArena;
+  b.Press('j');
+  EXPECT_EQ(b.left->hitCount, 0);
+  b.left->HandleAttack();  // as the computer would call it
+  EXPECT_EQ(b.left->hitCount, 0);
+  b.Press('u');
+  EXPECT_FLOAT_EQ(b.left->cdu, b.left->ucd);
+  EXPECT_GT(b.left->ucd, 0);
+  EXPECT_GE(b.left->yinti2, 0.0f);
+  b.Frames(20);
+  EXPECT_TRUE(b.left->stateInfo.IsName("Skill_u"));
+  b.inf->gamemode = modes::kFreeVersus;
+}
+
+TEST(Dovren, TheRopeHoldsOnlyWhomItClaims) {
+  enum class Foe { kFree, kUnbreakable, kHeldElsewhere };
+  for (Foe foe : {Foe::kFree, Foe::kUnbreakable, Foe::kHeldElsewhere}) {
+    Battle b;
+    engine::Object* other = b.world.CreateObject("OtherGrab");
+    if (foe == Foe::kUnbreakable) b.right->jingang1 = true;
+    if (foe == Foe::kHeldElsewhere) b.right->zhua = other;
+    const float health = b.right->healtha;
+    b.left->Usei();
+    b.Frames(3);
+    engine::Object* rope = nullptr;
+    for (engine::Object* root : b.world.Roots())
+      if (root->Get<Dv_i>()) rope = root;
+    ASSERT_NE(rope, nullptr);
+    auto* grab = rope->Get<Dv_i>();
+    EXPECT_FALSE(grab->lra) << "the rope is on its thrower's side";
+    EXPECT_LT(b.right->healtha, health) << "every foe it touches is hurt";
+    const bool held = foe == Foe::kFree;
+    EXPECT_EQ(grab->p.size(), held ? 1u : 0u);
+    b.Frames(20);
+    if (held) {
+      EXPECT_EQ(b.right->zhua.TryGet(), rope);
+      EXPECT_GT(b.right->zhuaa, 0);
+      EXPECT_NEAR(b.right->jianga, grab->j, 0.05f) << "the stun is renewed every frame";
+    } else {
+      EXPECT_TRUE(grab->p.empty());
+    }
+    for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+  }
+}
+
+TEST(Dovren, TheUltimateSpendsFourPointsAndStopsTime) {
+  Battle b;
+  system::laoyi = 3;
+  b.Press('o');
+  EXPECT_EQ(system::laoyi, 3) << "too few points: nothing";
+  EXPECT_EQ(system::timestop, 0);
+  EXPECT_EQ(b.left->skill, 0);
+
+  system::laoyi = 4;
+  b.Press('o');
+  EXPECT_EQ(system::laoyi, 0);
+  EXPECT_NEAR(system::timestop, 0.6666667f, 0.02f);
+  EXPECT_EQ(b.sys->stoptype, 1);
+  EXPECT_TRUE(b.left->scale) << "his animation runs through the stop";
+  EXPECT_GT(b.left->jingang2, 0);
+  // The clip runs on in the stop and spawns the storm on him.
+  engine::Object* storm = nullptr;
+  for (int k = 0; k < 40 && !storm; ++k) {
+    b.world.Frame();
+    for (std::size_t c = 0; c < b.left->object().ChildCount(); ++c)
+      if (b.left->object().Child(c)->Get<OnceSkill>()) storm = b.left->object().Child(c);
+  }
+  ASSERT_NE(storm, nullptr);
+  EXPECT_FALSE(storm->Get<OnceSkill>()->lra);
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheGuardCardAttachesOneGuardPerUltimate) {
+  Battle b;
+  b.content.AddTemplate("guard", "test", engine::Data::parse(R"({ "name": "guard",
+                                           "components": [ { "class": "Mjlr" } ] })"));
+  b.sys->御 = engine::Asset<engine::Template>(b.content.FindTemplate("guard"), "guard");
+  b.left->御 = true;
+  auto guards = [&] {
+    std::vector<Mjlr*> found;
+    for (std::size_t c = 0; c < b.left->object().ChildCount(); ++c)
+      if (auto* link = b.left->object().Child(c)->Get<Mjlr>()) found.push_back(link);
+    return found;
+  };
+  system::laoyi = 4;
+  b.Press('o');
+  const auto after_one = guards();
+  ASSERT_EQ(after_one.size(), 1u);
+  EXPECT_EQ(after_one[0]->pl.TryGet(), b.left);
+  // A press with too few points spawns none.
+  b.left->skill = 0;
+  system::timestop = 0;
+  b.Press('o');
+  EXPECT_EQ(guards().size(), 1u);
+}
+
+TEST(Dovren, TheComputerDoesNothingInATimeStopOrAfterTheResult) {
+  Battle b;
+  int turns = 0;
+  SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
+    ++turns;
+    moves.ultimate();
+  });
+  b.left->ai = true;
+  system::laoyi = 4;
+  b.world.input().KeyDown('j');
+  b.world.Frame();
+  EXPECT_EQ(turns, 1);
+  EXPECT_GT(system::timestop, 0) << "its own ultimate stopped time";
+  b.Frames(10);
+  EXPECT_EQ(turns, 1) << "nothing during its own stop";
+  EXPECT_EQ(b.left->hitCount, 0) << "the computer reads no keys";
+  system::timestop = 0;
+  b.world.Frame();
+  EXPECT_EQ(turns, 2);
+  system::stop = results::kLeftWins;
+  b.Frames(5);
+  EXPECT_EQ(turns, 2);
+}
+
+}  // namespace
+}  // namespace game
