@@ -1,5 +1,7 @@
 #include "fighters/shared/computer.h"
 
+#include "fighters/computer_opponent.h"
+
 #include <utility>
 
 namespace game {
@@ -13,7 +15,15 @@ ComputerOpponent& Installed() {
 void SetComputerOpponent(ComputerOpponent opponent) { Installed() = std::move(opponent); }
 
 void RunComputerOpponent(Player& fighter, const ComputerMoves& moves) {
-  if (Installed()) Installed()(fighter, moves);
+  if (Installed()) {
+    Installed()(fighter, moves);
+    return;
+  }
+  // The game's own opponent: the shared rule list with the fighter's row.
+  float no_pause = 0;
+  RunComputerOpponent(fighter, OpponentRowOf(moves.fighter),
+                      MovesOf(fighter, moves.attack, moves.skill_u, moves.skill_i, moves.ultimate),
+                      moves.pause ? *moves.pause : no_pause);
 }
 
 }  // namespace game

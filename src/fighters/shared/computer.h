@@ -1,7 +1,6 @@
 #pragma once
-// The hook where the shared computer opponent plugs in. Each fighter's Ai calls RunComputerOpponent with its
-// name and its own starters; the game installs the opponent once (SetComputerOpponent), and until one is
-// installed a computer-controlled fighter stands still.
+// The call from each fighter's Ai into the shared computer opponent: its name picks its row of the rules and
+// its own starters are what the rules press.
 #include <functional>
 
 #include "battle/player.h"
@@ -20,9 +19,9 @@ struct ComputerMoves {
 
 using ComputerOpponent = std::function<void(Player&, const ComputerMoves&)>;
 
-/// Installs the computer opponent (an empty one removes it).
+/// Puts another computer opponent in place of the game's own rule list (tests); an empty one restores it.
 void SetComputerOpponent(ComputerOpponent opponent);
-/// Runs the installed computer opponent for one frame; nothing when none is installed.
+/// Runs the computer opponent for one frame: the shared rule list with the fighter's row.
 void RunComputerOpponent(Player& fighter, const ComputerMoves& moves);
 
 }  // namespace game
