@@ -225,7 +225,7 @@ void CreatPlayer::Prepare() {
 
 void CreatPlayer::Tick() {
   if (!inf) return;
-  if (a == 0 && system::stop != results::kRunning) {
+  if (a == 0 && system::stop != results::kRunning && t1p && t2p) {
     a += 1;
     React();
   }
