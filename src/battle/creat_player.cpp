@@ -16,10 +16,10 @@ namespace game {
 
 namespace {
 
-constexpr float kBaseHealth = 34000;      ///< a fighter's ordinary maximum health
-constexpr float kWinnerHeal = 2000;       ///< health the round's survivor gains for the next round
-constexpr int kLastTowerFloor = 150;      ///< the tower's top floor
-constexpr int kLastTrialFloor = 21;       ///< the trial's last floor
+constexpr float kBaseHealth = 34000;           ///< a fighter's ordinary maximum health
+constexpr float kWinnerHeal = 2000;            ///< health the round's survivor gains for the next round
+constexpr int kLastTowerFloor = 150;           ///< the tower's top floor
+constexpr int kLastTrialFloor = 21;            ///< the trial's last floor
 const engine::Color kOn{0, 1, 2.0f / 255, 1};  ///< the infinite-mode button while on
 const engine::Color kOff{1, 1, 1, 1};
 
@@ -375,7 +375,8 @@ void CreatPlayer::恢复血量() {
     if (fighter) fighter->healtha = kBaseHealth;
 }
 
-engine::Object* CreatPlayer::SpawnUnder(const engine::Asset<engine::Template>& source, const std::string& tag) {
+engine::Object* CreatPlayer::SpawnUnder(const engine::Asset<engine::Template>& source,
+                                        const std::string& tag) {
   if (!source) return nullptr;
   engine::Object* parent = world().FindWithTag(tag);
   engine::Object* spawned = world().Spawn(*source.Get(), parent);

@@ -19,27 +19,27 @@ class system;
 /// The match controller (one per "Play" scene).
 class CreatPlayer : public engine::Component {
  public:
-  engine::Asset<engine::Template> feet1, feet2;  ///< feet markers put under each fighter root's child 1
-  engine::Asset<engine::Template> begin;         ///< round banner (StartSound; child 5 the round number)
-  engine::Asset<engine::Template> aoyi;          ///< ultimate-finish cut-in
+  engine::Asset<engine::Template> feet1, feet2;    ///< feet markers put under each fighter root's child 1
+  engine::Asset<engine::Template> begin;           ///< round banner (StartSound; child 5 the round number)
+  engine::Asset<engine::Template> aoyi;            ///< ultimate-finish cut-in
   engine::Asset<engine::Template> ko, dr, ov, wi;  ///< KO, draw, time-over and win banners
-  engine::Ref<engine::Object> wxhl1, hfxl;       ///< training buttons: infinite mode, restore health
-  engine::Ref<engine::Object> lig;               ///< light overlay
-  engine::Ref<engine::Object> p1, p2;            ///< spawn points of the left and right fighter
-  engine::Ref<engine::Image> le, ri;             ///< line-up portraits of the two sides
+  engine::Ref<engine::Object> wxhl1, hfxl;         ///< training buttons: infinite mode, restore health
+  engine::Ref<engine::Object> lig;                 ///< light overlay
+  engine::Ref<engine::Object> p1, p2;              ///< spawn points of the left and right fighter
+  engine::Ref<engine::Image> le, ri;               ///< line-up portraits of the two sides
   std::vector<engine::Asset<engine::Picture>> number;  ///< round numbers; entry n - 1 shows round n
-  engine::Asset<engine::Template> 毒;            ///< poison effect on both fighters (poison arena)
-  engine::Asset<engine::Template> 查克拉;        ///< chakra effect on both fighters (chakra arena)
-  engine::RecordRef<Information> inf;            ///< the game state of the run
-  engine::Ref<engine::Image> wxhl;               ///< infinite-mode button image: green while on
-  int a = 0;                                     ///< result reactions done
-  engine::Ref<game::system> system;              ///< the battle system (object "System")
-  engine::Ref<engine::Object> t1, t2;            ///< the two fighter roots
-  engine::Ref<Player> t1p, t2p;                  ///< their fighters
-  bool wuxian = false;                           ///< training infinite mode
-  float maxhl = 34000;                           ///< maximum health of the left side this round
-  float maxhr = 34000;                           ///< maximum health of the right side this round
-  std::vector<engine::Ref<engine::Object>> 强化;  ///< not read
+  engine::Asset<engine::Template> 毒;                  ///< poison effect on both fighters (poison arena)
+  engine::Asset<engine::Template> 查克拉;              ///< chakra effect on both fighters (chakra arena)
+  engine::RecordRef<Information> inf;                  ///< the game state of the run
+  engine::Ref<engine::Image> wxhl;                     ///< infinite-mode button image: green while on
+  int a = 0;                                           ///< result reactions done
+  engine::Ref<game::system> system;                    ///< the battle system (object "System")
+  engine::Ref<engine::Object> t1, t2;                  ///< the two fighter roots
+  engine::Ref<Player> t1p, t2p;                        ///< their fighters
+  bool wuxian = false;                                 ///< training infinite mode
+  float maxhl = 34000;                                 ///< maximum health of the left side this round
+  float maxhr = 34000;                                 ///< maximum health of the right side this round
+  std::vector<engine::Ref<engine::Object>> 强化;       ///< not read
 
   static void Describe(engine::Schema<CreatPlayer>& schema);
 

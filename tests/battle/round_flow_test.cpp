@@ -38,7 +38,7 @@ const char* const kSet = R"({
 const char* const kFighter = R"({ "name": "Tester", "tag": "Player", "components": [
     { "class": "Rigidbody" }, { "class": "BoxCollider", "size": [0.8, 0.3] } ], "children": [
     { "name": "Body", "tag": "Player1", "components": [ { "class": "BoxCollider", "size": [0.8, 2] },
-      { "class": "Animator", "set": "round_tester" }, { "class": "RoundFighter", "Speed": 5 } ] },
+      { "class": "Animator", "set": "round_tester" }, { "class": "RoundFighter", "Speed": 5, "ucd": 4, "icd": 6 } ] },
     { "name": "Feet" } ] })";
 
 const char* const kPlay = R"([
@@ -76,17 +76,19 @@ class RoundFlowTest : public ::testing::Test {
     for (const char* name : {"feet", "banner_round_1", "banner_round_2", "ko", "ov", "wi", "dr", "cut_in",
                              "float", "Smoke", "Wood", "Twinkle", "回复", "毅力"})
       content.AddTemplate(name, "test", Data{{"name", name}});
-    content.LoadRecords(
-        Data{{"Information",
-              {{"class", "Information"}, {"settings", "Settings"}, {"bag", "Bag"},
-               {"pl1", Data::array({"Row", "Row", "Row", "Row"})}, {"card", Data::array({"Card", "Card"})}}},
-             {"Row", {{"class", "试炼人物"}, {"生命", 1000}}},
-             {"Card", {{"class", "卡牌"}}},
-             {"Bag", {{"class", "Bag"}}},
-             {"Settings", {{"class", "Settings"}}},
-             {"Keys", {{"class", "KeyBorad"}}},
-             {"Dovren", {{"class", "PlayerInformation"}, {"player", "Tester"}}}},
-        "records");
+    content.LoadRecords(Data{{"Information",
+                              {{"class", "Information"},
+                               {"settings", "Settings"},
+                               {"bag", "Bag"},
+                               {"pl1", Data::array({"Row", "Row", "Row", "Row"})},
+                               {"card", Data::array({"Card", "Card"})}}},
+                             {"Row", {{"class", "试炼人物"}, {"生命", 1000}}},
+                             {"Card", {{"class", "卡牌"}}},
+                             {"Bag", {{"class", "Bag"}}},
+                             {"Settings", {{"class", "Settings"}}},
+                             {"Keys", {{"class", "KeyBorad"}}},
+                             {"Dovren", {{"class", "PlayerInformation"}, {"player", "Tester"}}}},
+                        "records");
     content.AddScene("Play", "play.lua", Data::parse(kPlay));
     content.AddScene("Loading", "loading.lua", Data::array({Data{{"name", "Result"}}}));
     files.folders.insert("");
@@ -158,6 +160,51 @@ TEST_F(RoundFlowTest, SetUpSpawnsBothSidesAndShowsTheRoundBanner) {
   EXPECT_EQ(Match().t1->Child(1)->ChildCount(), 1u) << "feet marker under the root's child 1";
   EXPECT_TRUE(Banner("banner_round_2")) << "the round's own banner";
   EXPECT_FLOAT_EQ(Match().maxhl, 34000);
+}
+
+TEST_F(RoundFlowTest, StartingAndMaximumHealthByMode) {
+  struct Case {
+    int mode;
+    float tower_floor;
+    int trial_floor;
+    float left, right, max_left, max_right;
+  };
+  const float carried = 21000;
+  for (const Case& c :
+       {Case{modes::kFreeVersus, 0, 0, carried, carried, 34000, 34000},
+        Case{modes::kRageArena, 0, 0, carried, carried, 42500, 42500},
+        Case{modes::kTower, 50, 0, -1, 56500, -1, 56500}, Case{modes::kTower, 150, 0, -1, 100000, -1, 130000},
+        Case{modes::kBoss, 0, 0, carried, carried, 50000, 90000},
+        Case{modes::kTrial, 0, 10, 15000, 82000, -1, 82000}}) {
+    Reset();
+    inf->gamemode = c.mode;
+    bag->floor = c.tower_floor;
+    settings->floor = c.trial_floor;
+    settings->now = 15000;
+    files.files.clear();
+    inf->l.assign(2, fighter);
+    inf->r.assign(2, fighter);
+    inf->time = 1;
+    inf->lh = inf->rh = carried;
+    world->LoadScene("Play");
+    world->Frame();
+    const float tower_left = static_cast<float>(inf->生命()) * 34000 / 1000;
+    EXPECT_FLOAT_EQ(Left().healtha, c.left < 0 ? std::min(tower_left, Match().maxhl) : c.left) << c.mode;
+    EXPECT_FLOAT_EQ(Right().healtha, c.right) << c.mode;
+    if (c.max_left > 0) {
+      EXPECT_FLOAT_EQ(Match().maxhl, c.max_left) << c.mode;
+    }
+    EXPECT_FLOAT_EQ(Match().maxhr, c.max_right) << c.mode;
+    if (c.mode == modes::kTrial) {
+      EXPECT_FLOAT_EQ(inf->radd, 1.3f);
+    }
+  }
+  Reset();
+  inf->gamemode = modes::kSkillArena;
+  StartMatch(1, 1);
+  EXPECT_FLOAT_EQ(Left().ucd, 2);
+  EXPECT_FLOAT_EQ(Right().icd, 3);
+  EXPECT_FLOAT_EQ(Right().tishengcd, 7.5f);
 }
 
 TEST_F(RoundFlowTest, KoShowsBannersAndReloadsTheNextRound) {
@@ -257,12 +304,13 @@ TEST_F(RoundFlowTest, TowerAndTrialResultCodes) {
     bool left_wins;
     int code;
   };
-  for (const Case& c : {Case{modes::kTower, 0, false, loading::kLostTowerOrTrial},
-                        Case{modes::kTower, 0, true, loading::kTowerOrLastTrialWon},
-                        Case{modes::kTrial, 21, true, loading::kTowerOrLastTrialWon},
-                        Case{modes::kTrial, 8, true, 5}, Case{modes::kTrial, 3, true, 4},
-                        Case{modes::kTrial, 1, true, 6}, Case{modes::kTrial, 5, false, loading::kLostTowerOrTrial},
-                        Case{modes::kFreeVersus, 0, false, loading::kLeftLost}}) {
+  for (const Case& c :
+       {Case{modes::kTower, 0, false, loading::kLostTowerOrTrial},
+        Case{modes::kTower, 0, true, loading::kTowerOrLastTrialWon},
+        Case{modes::kTrial, 21, true, loading::kTowerOrLastTrialWon}, Case{modes::kTrial, 8, true, 5},
+        Case{modes::kTrial, 3, true, 4}, Case{modes::kTrial, 1, true, 6},
+        Case{modes::kTrial, 5, false, loading::kLostTowerOrTrial},
+        Case{modes::kFreeVersus, 0, false, loading::kLeftLost}}) {
     Reset();
     inf->gamemode = c.mode;
     bag->floor = 10;
