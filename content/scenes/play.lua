@@ -19,6 +19,13 @@ children[#children + 1] = kit.button { name = "Leave", style = "medium", ink = t
                                        at = {-24, -140}, size = {176, 64}, font_size = 26, text = "返回大厅",
                                        sound = "menu/back",
                                        on_click = { ui.call("/Canvas", "StartButton.Change5", "Player2") } }
+-- The training buttons, shown only in training: the infinite mode and full health for both.
+children[#children + 1] = kit.button { name = "Infinite", style = "medium", ink = true, anchor = ui.top_right,
+                                       at = {-24, -220}, size = {176, 64}, font_size = 26, text = "无限火力",
+                                       sound = "menu/press", on_click = { ui.call("/Match", "CreatPlayer.无限火力") } }
+children[#children + 1] = kit.button { name = "Restore", style = "medium", ink = true, anchor = ui.top_right,
+                                       at = {-24, -300}, size = {176, 64}, font_size = 26, text = "恢复血量",
+                                       sound = "menu/press", on_click = { ui.call("/Match", "CreatPlayer.恢复血量") } }
 -- The screen flash: white until a flash gives it a colour; it lets every press through.
 children[#children + 1] = ui.image { name = "Flash", stretch = true, color = "#ffffff", alpha = 0,
                                      blocks_input = false, raycast = false }
@@ -49,7 +56,19 @@ return {
     { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
     { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
     { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge" } } },
-    { name = "Match", components = { { class = "CreatPlayer", maxhl = 34000, maxhr = 34000 } } },
+    -- The match controller; the fighters stand on the floor line about four units apart.
+    { name = "Match", components = { {
+      class = "CreatPlayer", inf = "Information", p1 = "/Match/Left", p2 = "/Match/Right",
+      feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round_1", ko = "banner_ko",
+      ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
+      wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
+    } }, children = {
+      { name = "Left", position = {-2, -2.2, 0} },
+      { name = "Right", position = {2, -2.2, 0}, rotation = {0, 180, 0} },
+    } },
+    -- Parents of the result banners and of the ultimate cut-in.
+    { name = "Other", tag = "Other" },
+    { name = "Aoyi", tag = "Aoyi" },
     { name = "System", tag = "system", components = { system } },
     canvas,
   } },
@@ -73,6 +92,24 @@ return {
     banner_draw = hud.banner { name = "banner_draw", plate = "ui/hud/banner_draw", text = "平局",
                                components = { { class = "Delete", time = 2.2, unscale = true } } },
     float = hud.float { name = "float" },
+    -- The feet markers that tell the two sides apart in a mirror match.
+    feet_left = { name = "feet_left" },
+    feet_right = { name = "feet_right" },
+    -- The ultimate-finish cut-in: child 1 holds the picture, child 2 the two lines of text.
+    cut_in = { name = "cut_in", components = { { class = "Canvas", sorting_order = 25 },
+                                               { class = "Delete", time = 3.2, unscale = true } }, children = {
+      ui.image { name = "Shade", stretch = true, color = "#000000", alpha = 0.55, raycast = false },
+      ui.panel { name = "Frame", anchor = ui.center, size = {1280, 300}, alpha = 1, blocks_input = false, children = {
+        ui.image { name = "Picture", anchor = ui.center, size = {1280, 300}, raycast = false } } },
+      ui.panel { name = "Words", anchor = ui.center, size = {1280, 300}, alpha = 1, blocks_input = false, children = {
+        ui.panel { name = "Pad1", size = {1, 1}, alpha = 0 },
+        ui.panel { name = "Pad2", size = {1, 1}, alpha = 0 },
+        ui.text { name = "Cn", anchor = ui.center, at = {0, -110}, size = {900, 80}, text = "", font = "heading",
+                  font_size = 64, color = ui.gold, outline = 5, outline_color = ui.ink, wrap = false },
+        ui.text { name = "Jp", anchor = ui.center, at = {0, -170}, size = {900, 50}, text = "", font = "body",
+                  font_size = 32, color = "#ffffff", outline = 3, outline_color = ui.ink, wrap = false },
+      } },
+    } },
   },
 
   animation_sets = {

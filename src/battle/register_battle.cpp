@@ -3,6 +3,7 @@
 #include "battle/attack.h"
 #include "battle/battle_system.h"
 #include "battle/player.h"
+#include "battle/result_screen.h"
 #include "battle/stand_ins.h"
 
 namespace game {
@@ -18,6 +19,7 @@ void RegisterBattle(engine::Registry& registry) {
   registry.Register<熊猫>("熊猫");
   registry.Register<脱手>("脱手");
   registry.Register<CreatPlayer>("CreatPlayer");
+  registry.Register<ResultScreen>("ResultScreen");
 }
 
 }  // namespace game

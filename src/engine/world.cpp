@@ -374,11 +374,13 @@ void World::RunRoutines() {
     }
     // A routine of an inactive object waits (it would be stopped on deactivation by its owner).
     if (!owner->object().ActiveInHierarchy()) continue;
+    // A routine may start another one, which can move the list: index it again after the step.
+    Routine* routine = running.routine.get();
     try {
-      if (!running.routine->Step(clock)) running.routine.reset();
+      if (!routine->Step(clock)) routines_[i].routine.reset();
     } catch (const std::exception& error) {
       ReportError(owner, "routine", error.what());
-      running.routine.reset();
+      routines_[i].routine.reset();
     }
   }
   routines_.erase(std::remove_if(routines_.begin(), routines_.end(), [](auto& r) { return !r.routine; }),
