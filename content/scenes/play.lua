@@ -55,7 +55,7 @@ return {
     } },
     { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
     { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
-    { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge" } } },
+    { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true } } },
     -- The match controller; the fighters stand on the floor line about four units apart.
     { name = "Match", components = { {
       class = "CreatPlayer", inf = "Information", p1 = "/Match/Left", p2 = "/Match/Right",

@@ -113,6 +113,7 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& schema) {
   schema.Field("clip", &VideoPlayer::clip)
       .Field("playing", &VideoPlayer::playing)
       .Field("sorting_order", &VideoPlayer::sorting_order)
+      .Field("behind_world", &VideoPlayer::behind_world)
       .Field("time", &VideoPlayer::time);
 }
 
@@ -189,8 +190,8 @@ void VideoPlayer::Draw(DrawContext& context) {
     for (float shift : shifts) {
       const Vec2 corners[4] = {corner(0, 0, shift), corner(1, 0, shift), corner(1, 1, shift),
                                corner(0, 1, shift)};
-      context.list.AddQuad(DrawLayer::Screen, sorting_order, static_cast<float>(-index), texture, corners,
-                           {0, 0, 1, 1}, color, blend);
+      context.list.AddQuad(behind_world ? DrawLayer::World : DrawLayer::Screen, sorting_order,
+                           static_cast<float>(-index), texture, corners, {0, 0, 1, 1}, color, blend);
     }
   }
 }

@@ -60,6 +60,7 @@ class VideoPlayer : public Component, public Drawable {
   Asset<VideoClip> clip;
   bool playing = true;
   int sorting_order = -1000;  ///< screen order; canvases start at 0
+  bool behind_world = false;  ///< drawn behind the world's sprites (a battle stage) instead of over them
   float time = 0;             ///< seconds into the clip
 
   static void Describe(Schema<VideoPlayer>& schema);

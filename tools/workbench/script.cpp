@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
+#include "state/information.h"
 
 namespace workbench {
 namespace {
@@ -173,6 +174,10 @@ class Runner {
     } else if (command == "quit") {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
+    } else if (command == "match") {
+      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [ai] [train]");
+      std::string why;
+      if (!Match(words, why)) return fail(why);
     } else if (command == "call") {
       if (words.size() < 2) return fail("call CLASS.HANDLER [ARG]");
       const auto dot = words[1].find('.');
@@ -218,6 +223,47 @@ class Runner {
     for (int i = 0; i < count; ++i) world_.Frame();
   }
   bool Busy() { return world_.Busy(); }
+
+  /// Sets up a match as the selection screen would, then loads the battle: fighters by record name.
+  bool Match(const std::vector<std::string>& words, std::string& why) {
+    auto& content = harness_.content();
+    auto* inf = content.Record<game::Information>("Information");
+    auto* left = content.Record<game::PlayerInformation>(words[1]);
+    auto* right = content.Record<game::PlayerInformation>(words[2]);
+    if (!inf) return why = "no Information record", false;
+    if (!left || !right) return why = "no fighter record named " + (left ? words[2] : words[1]), false;
+    using Fighter = engine::RecordRef<game::PlayerInformation>;
+    inf->l = inf->lrz = {Fighter(left, words[1])};
+    inf->r = inf->rrz = {Fighter(right, words[2])};
+    inf->lm.clear();
+    inf->rm.clear();
+    inf->lt.clear();
+    inf->rt.clear();
+    inf->gamemode = 0;
+    inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
+    for (std::size_t i = 3; i < words.size(); ++i) {
+      const std::string& option = words[i];
+      if (option == "ai")
+        inf->isai = true;
+      else if (option == "train")
+        inf->istrain = true;
+      else if (option == "enhanced")
+        inf->ischaofan = true;
+      else if (option.rfind("mode=", 0) == 0)
+        inf->gamemode = std::stoi(option.substr(5));
+      else
+        return why = "unknown option " + option, false;
+    }
+    inf->lh = inf->rh = 34000;
+    inf->lay = inf->ray = 2;
+    inf->ln = inf->rn = 0;
+    inf->time = 1;
+    inf->loading = 0;
+    inf->l毅力 = inf->r毅力 = false;
+    world_.LoadScene("Play");
+    Frames(1);
+    return true;
+  }
 
   /// Calls a handler on the first active component of that class (or one derived from it).
   bool Call(const std::string& class_name, const std::string& handler, const engine::Data& argument) {

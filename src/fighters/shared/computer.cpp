@@ -1,8 +1,8 @@
 #include "fighters/shared/computer.h"
 
-#include "fighters/computer_opponent.h"
-
 #include <utility>
+
+#include "fighters/computer_opponent.h"
 
 namespace game {
 namespace {
