@@ -93,8 +93,8 @@ return {
                                components = { { class = "Delete", time = 2.2, unscale = true } } },
     float = hud.float { name = "float" },
     -- The feet markers that tell the two sides apart in a mirror match.
-    feet_left = { name = "feet_left" },
-    feet_right = { name = "feet_right" },
+    feet_left = { name = "feet_left", components = { { class = "SpriteRenderer", picture = "battle/feet_left", order = -1 } } },
+    feet_right = { name = "feet_right", components = { { class = "SpriteRenderer", picture = "battle/feet_right", order = -1 } } },
     -- The ultimate-finish cut-in: child 1 holds the picture, child 2 the two lines of text.
     cut_in = { name = "cut_in", components = { { class = "Canvas", sorting_order = 25 },
                                                { class = "Delete", time = 3.2, unscale = true } }, children = {
