@@ -19,15 +19,12 @@ local function corner(side, pips)
   local p = left and "l" or "r"
   local window_x = left and 30 or 46
   local children = {
-    -- The portrait: a round frame in the corner, the fighter's face (a placeholder until the art lands).
-    ui.image { name = "Portrait", anchor = anchor, at = {s * 18, -10}, size = {104, 104}, color = ui.gold,
+    -- The portrait: the first fighter's small round portrait, set by the match controller; the right one
+    -- is mirrored so that both faces look into the fight.
+    ui.image { name = "Portrait", anchor = anchor, at = {s * 18, -10}, size = {104, 104}, color = ui.ink,
                circle = true, raycast = false, children = {
-      ui.image { name = "Ink", anchor = ui.center, size = {98, 98}, color = ui.ink, circle = true, raycast = false },
-      ui.image { name = "Face", anchor = ui.center, size = {90, 90}, color = left and teal or brown, circle = true,
-                 raycast = false, children = {
-        ui.text { name = "Initial", stretch = true, text = left and "灯" or "影", font = "heading", font_size = 52,
-                  color = ui.paper, outline = 3, outline_color = ui.ink },
-      } },
+      ui.image { name = "Face", anchor = ui.center, size = {104, 104}, color = "#ffffff", scale = {s, 1, 1},
+                 raycast = false },
     } },
     -- The bar: frame, then the red trail, then the gold health, both drained from the outer end.
     ui.image { name = "Health", anchor = anchor, at = {s * 112, -26}, size = {frame_w, frame_h},

@@ -52,7 +52,7 @@ local function element(o, components)
   end
   for _, c in ipairs(components or {}) do list[#list + 1] = c end
   for _, c in ipairs(o.components or {}) do list[#list + 1] = c end
-  return { name = o.name, active = o.active, components = list, children = o.children }
+  return { name = o.name, active = o.active, scale = o.scale, components = list, children = o.children }
 end
 
 local function image_component(o)

@@ -61,6 +61,7 @@ return {
       class = "CreatPlayer", inf = "Information", p1 = "/Match/Left", p2 = "/Match/Right",
       feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round_1", ko = "banner_ko",
       ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
+      le = "/Canvas/Left/Portrait/Face", ri = "/Canvas/Right/Portrait/Face",
       wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
     } }, children = {
       { name = "Left", position = {-2, -2.2, 0} },
