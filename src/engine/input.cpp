@@ -89,6 +89,7 @@ int keys::FromName(const std::string& name) {
   if (wanted == "escape") return kEscape;
   if (wanted == "return") return kReturn;
   for (int code = 1; code < 320; ++code) {
+    if (code >= 'A' && code <= 'Z') continue;  // letter keys are their lower-case codes
     const std::string known = Name(code);
     if (known != "?" && !known.empty() && fold(known) == wanted) return code;
   }
