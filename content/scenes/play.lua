@@ -37,17 +37,20 @@ table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", f
 
 -- The battle system and its HUD fields.
 local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
-                 cp = "/Match" }
+                 cp = "/Match", map = { "/Stage" } }
 for name, value in pairs(fields) do system[name] = value end
 
 local gong = "battle/gong"
 
 return {
   scenes = { Play = {
-    { name = "Main Camera", tag = "MainCamera", position = {0, 0, -100}, components = {
-      { class = "Camera", size = 3.8 },
-      { class = "CameraFollow", smoothing = 0.12, minPosition = {-4, 0, 0}, maxPosition = {4, 1.5, 0} },
-      { class = "CameraZoom", size = 3.8, zoom = 3.0 },
+    -- The camera rests over the middle of the stage, the floor in the lower half of the view: at its
+    -- normal size the whole walled stage is in sight and it only drifts sideways after the fighters; it
+    -- keeps a 16:9 view's width on narrower screens.
+    { name = "Main Camera", tag = "MainCamera", position = {0.3, 2.13, -100}, components = {
+      { class = "Camera", size = 3.6, narrowest_aspect = 16 / 9 },
+      { class = "CameraFollow", smoothing = 0.12, minPosition = {0, 2.13, 0}, maxPosition = {0.6, 2.13, 0} },
+      { class = "CameraZoom", size = 3.6, zoom = 2.9 },
     } },
     -- The shake sits on the object tagged "Camera" and shakes the main camera.
     { name = "Camera Shake", tag = "Camera", components = {
@@ -55,17 +58,38 @@ return {
     } },
     { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
     { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
-    { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true } } },
-    -- The match controller; the fighters stand on the floor line about four units apart.
+    -- The stage follows the camera layer by layer; its light overlay is a clip of its own, drawn over
+    -- the paving, so that the light setting can switch it off.
+    { name = "Stage", components = {
+      { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true, rest = {0.3, 2.13}, rest_size = 3.6 },
+    }, children = {
+      { name = "Light", components = {
+        { class = "VideoPlayer", clip = "lantern_bridge_light", behind_world = true, sorting_order = -999,
+          rest = {0.3, 2.13}, rest_size = 3.6 },
+      } },
+    } },
+    -- The walls: roots stay within x -6.4 to 7.0 and depth -1.5 to 0.95 (the walls' faces are half a
+    -- footprint farther out). Only the side walls report contacts by tag.
+    { name = "Walls", children = {
+      { name = "Left Wall", tag = "Lw", layer = "Wall", position = {-7.3, -0.27, 0},
+        components = { { class = "BoxCollider", size = {1, 10} } } },
+      { name = "Right Wall", tag = "Rw", layer = "Wall", position = {7.9, -0.27, 0},
+        components = { { class = "BoxCollider", size = {1, 10} } } },
+      { name = "Back Wall", layer = "Wall", position = {0.3, 1.6, 0},
+        components = { { class = "BoxCollider", size = {20, 1} } } },
+      { name = "Front Wall", layer = "Wall", position = {0.3, -2.15, 0},
+        components = { { class = "BoxCollider", size = {20, 1} } } },
+    } },
+    -- The match controller; the fighters start on the stage's middle line, 3.6 units apart.
     { name = "Match", components = { {
       class = "CreatPlayer", inf = "Information", p1 = "/Match/Left", p2 = "/Match/Right",
       feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round_1", ko = "banner_ko",
       ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
       le = "/Canvas/Left/Portrait/Face", ri = "/Canvas/Right/Portrait/Face",
-      wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
+      lig = "/Stage/Light", wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
     } }, children = {
-      { name = "Left", position = {-2, -2.2, 0} },
-      { name = "Right", position = {2, -2.2, 0}, rotation = {0, 180, 0} },
+      { name = "Left", position = {-1.5, -0.27, 0} },
+      { name = "Right", position = {2.1, -0.27, 0}, rotation = {0, 180, 0} },
     } },
     -- Parents of the result banners and of the ultimate cut-in.
     { name = "Other", tag = "Other" },
