@@ -175,7 +175,7 @@ class Runner {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
     } else if (command == "match") {
-      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [ai] [train]");
+      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
       std::string why;
       if (!Match(words, why)) return fail(why);
     } else if (command == "call") {
@@ -241,6 +241,7 @@ class Runner {
     inf->rt.clear();
     inf->gamemode = 0;
     inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
+    int round = 1;
     for (std::size_t i = 3; i < words.size(); ++i) {
       const std::string& option = words[i];
       if (option == "ai")
@@ -251,13 +252,15 @@ class Runner {
         inf->ischaofan = true;
       else if (option.rfind("mode=", 0) == 0)
         inf->gamemode = std::stoi(option.substr(5));
+      else if (option.rfind("round=", 0) == 0)
+        round = std::max(1, std::stoi(option.substr(6)));
       else
         return why = "unknown option " + option, false;
     }
     inf->lh = inf->rh = 34000;
     inf->lay = inf->ray = 2;
     inf->ln = inf->rn = 0;
-    inf->time = 1;
+    inf->time = round;
     inf->loading = 0;
     inf->l毅力 = inf->r毅力 = false;
     world_.LoadScene("Play");
