@@ -152,6 +152,14 @@ void CreatPlayer::Init() {
       break;
     case modes::kTrial: {
       const Settings& settings = *in.settings;
+      // The trial cards he owns bring their battle effects onto his body.
+      for (int id : settings.card) {
+        if (id < 0 || id >= static_cast<int>(in.card.size())) continue;
+        const 卡牌* owned = in.card[static_cast<std::size_t>(id)].TryGet();
+        if (owned && owned->effect)
+          world().Spawn(*owned->effect.Get(), left->object().WorldPosition(), left->object().WorldRotation(),
+                        &left->object());
+      }
       const float trial_floor = static_cast<float>(settings.floor);
       left->healtha = settings.now;
       in.ladd = in.攻1() / 100;

@@ -207,6 +207,25 @@ TEST_F(RoundFlowTest, StartingAndMaximumHealthByMode) {
   EXPECT_FLOAT_EQ(Right().tishengcd, 7.5f);
 }
 
+TEST_F(RoundFlowTest, OwnedTrialCardsBringTheirEffectsOntoTheLeftFighterOnlyInTheTrial) {
+  auto* card = const_cast<卡牌*>(content.Record<卡牌>("Card"));
+  card->effect = engine::Asset<engine::Template>(content.FindTemplate("Twinkle"), "Twinkle");
+  settings->card = {1};
+  const auto effects = [this](Player& p) {
+    int count = 0;
+    for (std::size_t n = 0; n < p.object().ChildCount(); ++n)
+      count += p.object().Child(n)->name.rfind("Twinkle", 0) == 0;
+    return count;
+  };
+  for (int mode : {modes::kTrial, modes::kFreeVersus}) {
+    Reset();
+    inf->gamemode = mode;
+    StartMatch(1, 1);
+    EXPECT_EQ(effects(Left()), mode == modes::kTrial ? 1 : 0) << mode;
+    EXPECT_EQ(effects(Right()), 0) << mode;
+  }
+}
+
 TEST_F(RoundFlowTest, KoShowsBannersAndReloadsTheNextRound) {
   StartMatch(3, 3);
   Left().healtha = 25000;

@@ -352,12 +352,13 @@ local templates = {
     { class = "Delete", time = 0.9 },
   }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
 
-  -- The fighter: the root on the stage plane, the body above it, the feet point.
+  -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
+  -- is chosen by the defeated body's name), the feet point.
   Dovren = { name = "Dovren", tag = "Player", components = {
     { class = "Rigidbody" },
     { class = "BoxCollider", size = { 0.8, 0.3 } },
   }, children = {
-    { name = "Body", tag = "Player1", components = {
+    { name = "Dovren", tag = "Player1", components = {
       { class = "Dovren", Speed = 5, ucd = 10, icd = 12, ocd = 0, u1 = "dovren_u", i1 = "dovren_i", ay = "dovren_ay",
         aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.0, aiudis2 = 0.4, aiidis = 2.3,
         aiidis2 = 0.5, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
