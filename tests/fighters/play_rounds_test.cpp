@@ -1,0 +1,497 @@
+// Whole rounds through the game's own "Play" scene and content: Dovren against Dovren, set up as the
+// selection screens leave Information, played by keys and hits. The tests look at what the player sees (the
+// banners in order, the scene that comes next, the result screen) and at what Information, Bag and Settings
+// carry out of the round.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/battle_system.h"
+#include "battle/constants.h"
+#include "battle/creat_player.h"
+#include "battle/player.h"
+#include "engine/audio.h"
+#include "engine/content.h"
+#include "engine/input.h"
+#include "engine/ui.h"
+#include "engine/world.h"
+#include "game.h"
+#include "state/information.h"
+#include "state/memory_files.h"
+
+namespace game {
+namespace {
+
+using Fighter = engine::RecordRef<PlayerInformation>;
+
+class PlayRoundsTest : public ::testing::Test {
+ protected:
+  PlayRoundsTest() : content(registry) {
+    ResetClassWide();
+    RegisterGame(registry);
+    content.SetFolders(LANTERN_CONTENT_DIR, LANTERN_ASSETS_DIR);
+    LoadContent(content);
+    files.folders.insert("");
+    engine::Services services;
+    services.files = &files;
+    world = std::make_unique<engine::World>(registry, content, services);
+    world->ui().SetScreenSize({1280, 720});
+    world->random().Seed(20261229);
+    inf = content.Record<Information>("Information");
+    bag = content.Record<Bag>("Bag");
+    settings = content.Record<Settings>("Settings");
+    keys = content.Record<KeyBorad>("自定义");
+  }
+  ~PlayRoundsTest() override { ResetClassWide(); }
+  void TearDown() override {
+    for (const auto& error : world->errors()) ADD_FAILURE() << error;
+  }
+  static void ResetClassWide() {
+    system::timestop = 0;
+    system::timescale = 1;
+    system::stop = results::kRunning;
+    system::laoyi = system::raoyi = 0;
+  }
+
+  /// Information as a selection screen leaves it: `left` and `right` Dovrens, round 1, full health, two
+  /// points each, no scrolls or summons.
+  void SetUpMatch(int left, int right, int mode = modes::kFreeVersus) {
+    const Fighter dovren(content.Record<PlayerInformation>("Dovren"), "Dovren");
+    inf->l.assign(left, dovren);
+    inf->r.assign(right, dovren);
+    inf->lm.clear(), inf->rm.clear(), inf->lt.clear(), inf->rt.clear();
+    inf->gamemode = mode;
+    inf->isai = inf->istrain = inf->isget = inf->ischaofan = false;
+    inf->lh = inf->rh = 34000;
+    inf->lay = inf->ray = 2;
+    inf->ln = inf->rn = 0;
+    inf->time = 1;
+    inf->loading = loading::kLineUp;
+  }
+  /// Loads "Play" and waits out the intro freeze.
+  void StartMatch() {
+    world->LoadScene("Play");
+    Frames(1);
+    WaitForFight();
+  }
+  /// Runs until the intro freeze of the round has passed.
+  void WaitForFight() {
+    for (int n = 0; n < 10 * 60 && (system::timestop > 0 || !InPlay()); ++n) Frames(1);
+    ASSERT_TRUE(InPlay());
+    ASSERT_LE(system::timestop, 0) << "the intro freeze never ends";
+  }
+
+  void Frames(int n) {
+    for (int k = 0; k < n; ++k) {
+      world->Frame();
+      Watch();
+    }
+  }
+  void Seconds(float s) { Frames(static_cast<int>(s * 60 + 0.5f)); }
+  /// Runs until the scene `name` is loaded, at most `limit` seconds.
+  bool RunUntilScene(const char* name, float limit) {
+    for (int n = 0; n < static_cast<int>(limit * 60) && Scene() != name; ++n) Frames(1);
+    if (Scene() != name) return false;
+    Frames(1);  // its first frame
+    return true;
+  }
+  /// Runs until "Play" is loaded afresh for the next round, at most `limit` seconds.
+  bool RunUntilReload(float limit) {
+    const engine::Ref<engine::Object> before(world->FindByName("Match"));
+    for (int n = 0; n < static_cast<int>(limit * 60) && (before || !InPlay()); ++n) Frames(1);
+    if (before || !InPlay()) return false;
+    Frames(1);  // its first frame
+    return true;
+  }
+  /// Runs until the battle system sets a result, at most `limit` seconds.
+  bool RunUntilResult(float limit) {
+    for (int n = 0; n < static_cast<int>(limit * 60) && system::stop == results::kRunning; ++n) Frames(1);
+    return system::stop != results::kRunning;
+  }
+
+  /// Records every banner and cut-in as it is spawned, in order.
+  void Watch() {
+    std::erase_if(seen, [](const engine::Ref<engine::Object>& r) { return !r; });
+    for (const char* tag : {"Canvas", "Other", "Aoyi"}) {
+      engine::Object* holder = world->FindWithTag(tag);
+      if (!holder) continue;
+      for (std::size_t n = 0; n < holder->ChildCount(); ++n) {
+        engine::Object* child = holder->Child(n);
+        if (child->name.rfind("banner_", 0) != 0 && child->name.rfind("cut_in", 0) != 0) continue;
+        if (std::any_of(seen.begin(), seen.end(), [&](const auto& r) { return r.TryGet() == child; }))
+          continue;
+        seen.emplace_back(child);
+        shown.push_back(child->name.substr(0, child->name.find("(Clone)")));
+      }
+    }
+  }
+  bool Visible(const std::string& text) const {
+    const auto texts = world->ui().VisibleTexts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+  }
+
+  std::string Scene() const {
+    if (world->FindByName("Match")) return "Play";
+    if (world->FindByName("Canvas") && world->FindByName("Canvas")->Find("Result")) return "Loading";
+    return "";
+  }
+  bool InPlay() const { return Scene() == "Play"; }
+  CreatPlayer& Match() { return *world->FindByName("Match")->Get<CreatPlayer>(); }
+  system& System() { return *world->FindByName("System")->Get<system>(); }
+  Player& Left() { return *Match().t1p; }
+  Player& Right() { return *Match().t2p; }
+  float Gap() {
+    return std::abs(Right().parentTrans->WorldPosition().x - Left().parentTrans->WorldPosition().x);
+  }
+
+  /// The side walks up to the other and swings its chain until the round has a result.
+  void FightUntilResult(bool right_side) {
+    const int forward = right_side ? keys->a2 : keys->d1;
+    const int attack = right_side ? keys->j1 : keys->j;
+    world->input().KeyDown(forward);
+    for (int n = 0; n < 6 * 60 && Gap() > 1.2f; ++n) Frames(1);
+    world->input().KeyUp(forward);
+    for (int n = 0; n < 20 * 60 && system::stop == results::kRunning; ++n) {
+      if (n % 12 == 0) world->input().KeyDown(attack);
+      if (n % 12 == 2) world->input().KeyUp(attack);
+      Frames(1);
+    }
+    world->input().KeyUp(attack);
+  }
+
+  /// The text of the result screen.
+  std::string ResultText() {
+    engine::Object* result = world->FindByName("Canvas")->Find("Result");
+    return result ? result->Get<engine::Text>()->text : std::string();
+  }
+
+  engine::Registry registry;
+  engine::Content content;
+  testing::MemoryFileStore files;
+  std::unique_ptr<engine::World> world;
+  Information* inf = nullptr;
+  Bag* bag = nullptr;
+  Settings* settings = nullptr;
+  KeyBorad* keys = nullptr;
+  std::vector<engine::Ref<engine::Object>> seen;
+  std::vector<std::string> shown;  ///< banners and cut-ins in the order they appeared
+};
+
+TEST_F(PlayRoundsTest, LeftKnocksOutTheRightAndTheMatchEnds) {
+  SetUpMatch(1, 1);
+  StartMatch();
+  EXPECT_EQ(shown, std::vector<std::string>{"banner_round_1"});
+  Right().healtha = 300;  // one blow from the end
+  FightUntilResult(false);
+  ASSERT_EQ(system::stop, results::kLeftWins);
+  EXPECT_LE(Right().healtha, 0);
+  Frames(1);
+  EXPECT_TRUE(inf->r.empty()) << "the defeated fighter leaves its team";
+  EXPECT_EQ(inf->loading, loading::kLeftWon);
+  Seconds(1.1f);
+  EXPECT_TRUE(Visible("击倒"));
+  Seconds(2.1f);
+  EXPECT_TRUE(Visible("胜利"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "banner_ko", "banner_win"}));
+  ASSERT_TRUE(RunUntilScene("Loading", 3));
+  EXPECT_EQ(ResultText(), "胜利");
+  EXPECT_EQ(inf->time, 1) << "no next round";
+}
+
+TEST_F(PlayRoundsTest, TimeOverGoesToTheHealthierSideAndTheNextRoundReloads) {
+  SetUpMatch(2, 2);
+  StartMatch();
+  EXPECT_FALSE(world->ui().FindButton("无限火力")) << "the training buttons are hidden in a match";
+  EXPECT_FALSE(world->ui().FindButton("恢复血量"));
+  Left().TakeDamage2(5000);
+  const float right_health = Right().healtha;
+  ASSERT_TRUE(RunUntilResult(62));
+  EXPECT_EQ(system::stop, results::kRightWins);
+  EXPECT_FLOAT_EQ(System().tim, 0);
+  Frames(1);
+  EXPECT_TRUE(Visible("胜者")) << "the winner's corner";
+  EXPECT_EQ(inf->l.size(), 1u);
+  EXPECT_EQ(inf->r.size(), 2u);
+  EXPECT_FLOAT_EQ(inf->lh, 34000) << "the next left fighter starts full";
+  EXPECT_FLOAT_EQ(inf->rh, std::min(34000.0f, right_health + 2000));
+  EXPECT_EQ(inf->lay, system::laoyi);
+  EXPECT_EQ(inf->ray, system::raoyi);
+  Seconds(1.1f);
+  EXPECT_TRUE(Visible("时间到"));
+  Seconds(2.1f);
+  EXPECT_TRUE(Visible("胜利"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "banner_timeout", "banner_win"}));
+  Seconds(2);
+  EXPECT_EQ(inf->time, 1) << "the next round waits 6 s";
+  ASSERT_TRUE(RunUntilReload(2));
+  EXPECT_EQ(inf->time, 2);
+  Frames(10);
+  EXPECT_EQ(shown.back(), "banner_round_2");
+  EXPECT_TRUE(Visible("第二回合"));
+  EXPECT_FLOAT_EQ(Left().healtha, 34000);
+  EXPECT_FLOAT_EQ(Right().healtha, inf->rh);
+  EXPECT_EQ(system::stop, results::kRunning);
+}
+
+TEST_F(PlayRoundsTest, DrawsOnTimeAndByADoubleKnockOut) {
+  // Equal health when the clock runs out: time over, then the draw; the last fighters of both teams go.
+  SetUpMatch(1, 1);
+  StartMatch();
+  ASSERT_TRUE(RunUntilResult(62));
+  EXPECT_EQ(system::stop, results::kDraw);
+  Frames(1);
+  EXPECT_TRUE(inf->l.empty() && inf->r.empty());
+  EXPECT_EQ(inf->loading, loading::kBothTeamsOut);
+  Seconds(4.1f);
+  EXPECT_TRUE(Visible("平局"));
+  EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "banner_timeout", "banner_draw"}));
+  ASSERT_TRUE(RunUntilScene("Loading", 1));
+  EXPECT_EQ(ResultText(), "平局");
+
+  // Both knocked out by the same frame's hits with time left: no banner, both next fighters at full health.
+  ResetClassWide();
+  shown.clear();
+  SetUpMatch(2, 2);
+  inf->lh = inf->rh = 20000;
+  StartMatch();
+  Left().TakeDamage2(40000);
+  Right().TakeDamage2(40000);
+  ASSERT_TRUE(RunUntilResult(1));
+  EXPECT_EQ(system::stop, results::kDraw);
+  Frames(1);
+  EXPECT_EQ(inf->l.size(), 1u);
+  EXPECT_EQ(inf->r.size(), 1u);
+  EXPECT_FLOAT_EQ(inf->lh, 34000);
+  EXPECT_FLOAT_EQ(inf->rh, 34000);
+  ASSERT_TRUE(RunUntilReload(7));
+  EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "banner_round_2"}))
+      << "no banner for the draw";
+}
+
+TEST_F(PlayRoundsTest, ThreeAgainstThreeRunsRoundByRoundToTheResult) {
+  SetUpMatch(3, 3);
+  StartMatch();
+  // Round by round: who lands the last blow, and the team sizes after it.
+  struct Round {
+    bool right_wins;
+    std::size_t left, right;
+  };
+  const Round rounds[] = {{false, 3, 2}, {true, 2, 2}, {false, 2, 1}, {false, 2, 0}};
+  for (int n = 0; n < 4; ++n) {
+    SCOPED_TRACE("round " + std::to_string(n + 1));
+    const Round& round = rounds[n];
+    EXPECT_EQ(inf->time, n + 1);
+    Player& loser = round.right_wins ? Left() : Right();
+    Player& winner = round.right_wins ? Right() : Left();
+    loser.healtha = 300;
+    FightUntilResult(round.right_wins);
+    ASSERT_EQ(system::stop, round.right_wins ? results::kRightWins : results::kLeftWins);
+    const float survivor = winner.healtha;
+    const int left_points = system::laoyi, right_points = system::raoyi;
+    Frames(1);
+    EXPECT_EQ(inf->l.size(), round.left);
+    EXPECT_EQ(inf->r.size(), round.right);
+    if (round.right == 0) break;
+    EXPECT_FLOAT_EQ(round.right_wins ? inf->rh : inf->lh, std::min(34000.0f, survivor + 2000));
+    EXPECT_FLOAT_EQ(round.right_wins ? inf->lh : inf->rh, 34000);
+    EXPECT_EQ(inf->lay, left_points);
+    EXPECT_EQ(inf->ray, right_points);
+    ASSERT_TRUE(RunUntilReload(7));
+    WaitForFight();
+    EXPECT_FLOAT_EQ(Left().healtha, inf->lh);
+    EXPECT_FLOAT_EQ(Right().healtha, inf->rh);
+    EXPECT_EQ(system::laoyi, left_points) << "the points carry";
+  }
+  EXPECT_EQ(inf->loading, loading::kLeftWon);
+  ASSERT_TRUE(RunUntilScene("Loading", 5));
+  EXPECT_EQ(ResultText(), "胜利");
+  const std::vector<std::string> opening(shown.begin(), shown.begin() + 4);
+  EXPECT_EQ(opening,
+            (std::vector<std::string>{"banner_round_1", "banner_ko", "banner_win", "banner_round_2"}));
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "banner_ko"), 4);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "banner_win"), 4);
+}
+
+TEST_F(PlayRoundsTest, TrainingNeverEndsAndItsButtonsWork) {
+  SetUpMatch(1, 1);
+  inf->istrain = true;
+  StartMatch();
+  EXPECT_TRUE(shown.empty()) << "no round banner in training";
+  auto tap = [&](const char* label) {
+    // As a player would: once the scene has faded in and the button takes the press.
+    auto spot = world->ui().FindButton(label);
+    for (int n = 0; n < 60 && spot && spot->covered(); ++n) {
+      Frames(1);
+      spot = world->ui().FindButton(label);
+    }
+    ASSERT_TRUE(spot) << label;
+    ASSERT_FALSE(spot->covered()) << label << " under " << spot->cover->name;
+    world->input().PointerDown(0, spot->center);
+    Frames(1);
+    world->input().PointerUp(0, spot->center);
+    Frames(1);
+  };
+  engine::Image* button = world->FindByName("Canvas")->Find("Infinite")->Get<engine::Image>();
+  tap("无限火力");
+  EXPECT_TRUE(Match().wuxian);
+  EXPECT_EQ(button->color, (engine::Color{0, 1, 2.0f / 255, 1})) << "green while on";
+  Left().cdu = Right().cdi = 5;
+  system::laoyi = 1;
+  Frames(1);
+  EXPECT_FLOAT_EQ(Left().cdu, 0);
+  EXPECT_FLOAT_EQ(Right().cdi, 0);
+  EXPECT_EQ(system::laoyi, 4);
+  EXPECT_EQ(system::raoyi, 4);
+
+  Left().TakeDamage2(50000);
+  Seconds(8);
+  EXPECT_EQ(system::stop, results::kRunning);
+  EXPECT_TRUE(shown.empty());
+  EXPECT_TRUE(InPlay());
+  EXPECT_EQ(inf->loading, loading::kLineUp);
+  tap("恢复血量");
+  EXPECT_FLOAT_EQ(Left().healtha, 34000);
+  EXPECT_FLOAT_EQ(Right().healtha, 34000);
+  tap("无限火力");
+  EXPECT_FALSE(Match().wuxian);
+  EXPECT_EQ(button->color, (engine::Color{1, 1, 1, 1}));
+}
+
+TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
+  struct Case {
+    const char* name;
+    int mode;
+    bool chaofan = false, isget = false;
+    float tower_floor = 10;
+    bool left_wins = true;
+    float round_time = 60.2f;
+    int loading = loading::kLeftWon;
+    int win = 0, win1 = 0, bnumber = 0;  // changes
+    bool isf = false, killt = false, killb = false, killb1 = false;
+  };
+  const Case cases[] = {
+      {.name = "free versus won", .mode = modes::kFreeVersus},
+      {.name = "free versus lost",
+       .mode = modes::kFreeVersus,
+       .left_wins = false,
+       .loading = loading::kLeftLost},
+      {.name = "weekend arena",
+       .mode = modes::kFreeVersus,
+       .chaofan = true,
+       .isget = true,
+       .round_time = 90.2f,
+       .win1 = 1},
+      {.name = "weekend arena, unranked", .mode = modes::kFreeVersus, .chaofan = true, .round_time = 90.2f},
+      {.name = "rage arena", .mode = modes::kRageArena, .isget = true, .win1 = 1},
+      {.name = "mystery arena lost",
+       .mode = modes::kMysteryArena,
+       .isget = true,
+       .left_wins = false,
+       .loading = loading::kLeftLost},
+      {.name = "skill arena, unranked", .mode = modes::kSkillArena},
+      {.name = "classic won", .mode = modes::kClassic, .win = 1},
+      {.name = "classic lost", .mode = modes::kClassic, .left_wins = false, .loading = loading::kLeftLost},
+      {.name = "tower floor", .mode = modes::kTower, .loading = loading::kTowerOrLastTrialWon, .isf = true},
+      {.name = "tower top",
+       .mode = modes::kTower,
+       .tower_floor = 150,
+       .round_time = 250,
+       .loading = loading::kTowerOrLastTrialWon,
+       .isf = true,
+       .killt = true},
+      {.name = "tower lost",
+       .mode = modes::kTower,
+       .left_wins = false,
+       .loading = loading::kLostTowerOrTrial},
+      {.name = "boss beaten",
+       .mode = modes::kBoss,
+       .isget = true,
+       .round_time = 250,
+       .bnumber = -1,
+       .killb = true},
+      {.name = "boss lost",
+       .mode = modes::kBoss,
+       .isget = true,
+       .left_wins = false,
+       .round_time = 250,
+       .loading = loading::kLeftLost,
+       .bnumber = -1},
+      {.name = "boss practice", .mode = modes::kBoss, .round_time = 250, .killb1 = true},
+  };
+  // A trial run in progress: its fighter and one card, which no other mode may drop.
+  content.LoadRecords(engine::Data{{"Trial row", {{"class", "试炼人物"}, {"生命", 1000}}},
+                                   {"Trial card", {{"class", "卡牌"}}}},
+                      "records");
+  const engine::RecordRef<试炼人物> row(content.Record<试炼人物>("Trial row"), "Trial row");
+  inf->pl1 = {row, row};
+  inf->card = {engine::RecordRef<卡牌>(content.Record<卡牌>("Trial card"), "Trial card")};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetClassWide();
+    files.files.clear();
+    bag->floor = c.tower_floor;
+    bag->isf = bag->killt = bag->killb = bag->killb1 = false;
+    const int win = bag->win, win1 = bag->win1, bnumber = bag->bnumber;
+    settings->plnum = 1;
+    settings->card = {0};
+    SetUpMatch(1, 1, c.mode);
+    inf->ischaofan = c.chaofan;
+    inf->isget = c.isget;
+    StartMatch();
+    EXPECT_NEAR(System().tim, c.round_time, 0.1f);
+    Player& loser = c.left_wins ? Right() : Left();
+    const float right_health = c.left_wins ? 0 : Right().healtha;
+    loser.TakeDamage2(10 * loser.healtha);
+    ASSERT_TRUE(RunUntilResult(1));
+    ASSERT_TRUE(RunUntilScene("Loading", 6));
+    EXPECT_EQ(inf->loading, c.loading);
+    EXPECT_EQ(ResultText(), c.left_wins ? "胜利" : "败北");
+    EXPECT_EQ(bag->win - win, c.win);
+    EXPECT_EQ(bag->win1 - win1, c.win1);
+    EXPECT_EQ(bag->bnumber - bnumber, c.bnumber);
+    EXPECT_EQ(bag->isf, c.isf);
+    EXPECT_EQ(bag->killt, c.killt);
+    EXPECT_EQ(bag->killb, c.killb);
+    EXPECT_EQ(bag->killb1, c.killb1);
+    if (c.mode == modes::kBoss && c.isget) {
+      EXPECT_FLOAT_EQ(bag->bhealth, right_health) << "the boss keeps the health it had";
+    }
+    EXPECT_EQ(settings->plnum, 1) << "only a lost trial drops the trial fighter";
+    EXPECT_EQ(settings->card, std::vector<int>{0}) << "and its cards";
+  }
+}
+
+TEST_F(PlayRoundsTest, AnUltimateFinishShowsTheCutInAndCarriesAPoint) {
+  SetUpMatch(2, 2);
+  StartMatch();
+  Left().TakeDamage2(50000);
+  ASSERT_TRUE(RunUntilResult(1));
+  // The finisher stands in a state tagged "batia", as an ultimate that carries the tag leaves it; Dovren's
+  // own states carry no such tag.
+  Right().stateInfo.tag = "batia";
+  const int right_points = system::raoyi;
+  const auto sounds = world->audio().played().size();
+  Frames(1);
+  EXPECT_EQ(inf->ray, right_points + 1);
+  Seconds(0.3f);
+  EXPECT_EQ(shown.back(), "cut_in");
+  EXPECT_TRUE(Visible("扁担风暴"));
+  EXPECT_TRUE(Visible("风起码头"));
+  EXPECT_GT(system::timestop, 2.5f) << "the cut-in's freeze";
+  const auto& played = world->audio().played();
+  EXPECT_NE(std::find(played.begin() + static_cast<std::ptrdiff_t>(sounds), played.end(), "battle/gong"),
+            played.end());
+  Seconds(2);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), "banner_ko"), 0) << "the freeze holds the banners";
+  Seconds(4);
+  EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "cut_in", "banner_ko", "banner_win"}));
+  ASSERT_TRUE(RunUntilReload(4));
+  WaitForFight();
+  EXPECT_EQ(system::raoyi, right_points + 1);
+}
+
+}  // namespace
+}  // namespace game
