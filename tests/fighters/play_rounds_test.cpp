@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "battle/battle_system.h"
+#include "battle/camera_rig.h"
 #include "battle/constants.h"
 #include "battle/creat_player.h"
 #include "battle/player.h"
@@ -70,6 +71,18 @@ class PlayRoundsTest : public ::testing::Test {
     inf->ln = inf->rn = 0;
     inf->time = 1;
     inf->loading = loading::kLineUp;
+  }
+  /// A trial run in progress (its fighter has 1000 health points, the trial maximum 58000) with one card.
+  /// The game's catalogue has no trial fighters yet; two rows make fighter 1 a valid choice.
+  void GiveTrialRun() {
+    content.LoadRecords(engine::Data{{"Trial row", {{"class", "试炼人物"}, {"生命", 1000}}},
+                                     {"Trial card", {{"class", "卡牌"}}}},
+                        "records");
+    const engine::RecordRef<试炼人物> row(content.Record<试炼人物>("Trial row"), "Trial row");
+    inf->pl1 = {row, row};
+    inf->card = {engine::RecordRef<卡牌>(content.Record<卡牌>("Trial card"), "Trial card")};
+    settings->plnum = 1;
+    settings->card = {0};
   }
   /// Loads "Play" and waits out the intro freeze.
   void StartMatch() {
@@ -180,6 +193,88 @@ class PlayRoundsTest : public ::testing::Test {
   std::vector<std::string> shown;  ///< banners and cut-ins in the order they appeared
 };
 
+TEST_F(PlayRoundsTest, SetUpPutsBothSidesInPlaceAndCallsTheRound) {
+  SetUpMatch(3, 3);
+  inf->time = 2;
+  inf->lh = 20000;
+  inf->isai = true;
+  world->LoadScene("Play");
+  Frames(10);
+  EXPECT_EQ(shown, std::vector<std::string>{"banner_round_2"});
+  EXPECT_TRUE(Visible("第二回合"));
+  WaitForFight();
+  EXPECT_FALSE(Left().lra);
+  EXPECT_TRUE(Right().lra);
+  EXPECT_LT(Left().parentTrans->WorldPosition().x, Right().parentTrans->WorldPosition().x);
+  EXPECT_FALSE(Left().ai);
+  EXPECT_TRUE(Right().ai) << "the computer plays the right side";
+  auto* follow = world->FindWithTag("MainCamera")->Get<CameraFollow>();
+  EXPECT_EQ(follow->targeta.TryGet(), Match().t1.TryGet())
+      << "against the computer the camera follows the left";
+  for (auto [root, marker] :
+       {std::pair{Match().t1.TryGet(), "feet_left"}, std::pair{Match().t2.TryGet(), "feet_right"}}) {
+    ASSERT_EQ(root->Child(1)->ChildCount(), 1u) << marker;
+    EXPECT_EQ(root->Child(1)->Child(0)->name.rfind(marker, 0), 0u);
+  }
+  for (const char* corner : {"Left/Portrait/Face", "Right/Portrait/Face"})
+    EXPECT_EQ(world->FindByName("Canvas")->Find(corner)->Get<engine::Image>()->picture.name(),
+              "fighters/dovren/portrait_small")
+        << corner;
+  EXPECT_FLOAT_EQ(Left().healtha, 20000) << "the health carried";
+  EXPECT_FLOAT_EQ(Right().healtha, 34000);
+}
+
+TEST_F(PlayRoundsTest, StartingHealthMaximaAndCooldownsByMode) {
+  GiveTrialRun();
+  settings->now = 15000;
+  const float tower = static_cast<float>(inf->生命()) * 34000 / static_cast<float>(inf->默认生命());
+  const float carried = 21000;
+  struct Case {
+    const char* name;
+    int mode;
+    bool chaofan, isget;
+    float tower_floor;
+    int trial_floor;
+    float left, right, max_left, max_right;
+    float left_ucd, right_ucd;  // Dovren's own is 10 s
+  };
+  const Case cases[] = {
+      {"free versus", modes::kFreeVersus, false, false, 0, 0, carried, carried, 34000, 34000, 10, 10},
+      {"weekend arena", modes::kFreeVersus, true, false, 0, 0, carried, carried, 42500, 42500, 10, 10},
+      {"rage arena", modes::kRageArena, false, false, 0, 0, carried, carried, 42500, 42500, 10, 10},
+      {"skill arena", modes::kSkillArena, false, false, 0, 0, carried, carried, 34000, 34000, 5, 5},
+      {"tower", modes::kTower, false, false, 50, 0, tower, 56500, tower, 56500, 10, 10},
+      {"tower top", modes::kTower, false, false, 150, 0, tower, 100000, tower, 130000, 10, 10},
+      {"boss practice", modes::kBoss, false, false, 0, 0, carried, carried, 50000, 90000, 10, 10},
+      {"boss", modes::kBoss, false, true, 0, 0, tower, carried, tower, inf->bhealth, 10, 10},
+      {"trial", modes::kTrial, false, false, 0, 10, 15000, 82000, 58000, 82000, 10, 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetClassWide();
+    files.files.clear();
+    bag->floor = c.tower_floor;
+    settings->floor = c.trial_floor;
+    SetUpMatch(1, 1, c.mode);
+    inf->ischaofan = c.chaofan;
+    inf->isget = c.isget;
+    inf->lh = inf->rh = carried;
+    StartMatch();
+    EXPECT_FLOAT_EQ(Left().healtha, c.left);
+    EXPECT_FLOAT_EQ(Right().healtha, c.right);
+    EXPECT_FLOAT_EQ(Match().maxhl, c.max_left);
+    EXPECT_FLOAT_EQ(Match().maxhr, c.max_right);
+    EXPECT_FLOAT_EQ(Left().ucd, c.left_ucd);
+    EXPECT_FLOAT_EQ(Right().ucd, c.right_ucd);
+    if (c.mode == modes::kSkillArena) {
+      EXPECT_FLOAT_EQ(Right().tishengcd, 7.5f);
+    }
+    if (c.mode == modes::kTrial) {
+      EXPECT_FLOAT_EQ(inf->radd, 1.3f);
+    }
+  }
+}
+
 TEST_F(PlayRoundsTest, LeftKnocksOutTheRightAndTheMatchEnds) {
   SetUpMatch(1, 1);
   StartMatch();
@@ -196,7 +291,9 @@ TEST_F(PlayRoundsTest, LeftKnocksOutTheRightAndTheMatchEnds) {
   Seconds(2.1f);
   EXPECT_TRUE(Visible("胜利"));
   EXPECT_EQ(shown, (std::vector<std::string>{"banner_round_1", "banner_ko", "banner_win"}));
-  ASSERT_TRUE(RunUntilScene("Loading", 3));
+  Seconds(0.5f);
+  EXPECT_TRUE(InPlay()) << "the result screen waits 4 s";
+  ASSERT_TRUE(RunUntilScene("Loading", 1));
   EXPECT_EQ(ResultText(), "胜利");
   EXPECT_EQ(inf->time, 1) << "no next round";
 }
@@ -208,6 +305,9 @@ TEST_F(PlayRoundsTest, TimeOverGoesToTheHealthierSideAndTheNextRoundReloads) {
   EXPECT_FALSE(world->ui().FindButton("恢复血量"));
   Left().TakeDamage2(5000);
   const float right_health = Right().healtha;
+  Right().staye = true;  // a fighter that keeps its energy into the next round
+  Right().maxneng = 100;
+  Right().nengliang = 40;
   ASSERT_TRUE(RunUntilResult(62));
   EXPECT_EQ(system::stop, results::kRightWins);
   EXPECT_FLOAT_EQ(System().tim, 0);
@@ -217,6 +317,8 @@ TEST_F(PlayRoundsTest, TimeOverGoesToTheHealthierSideAndTheNextRoundReloads) {
   EXPECT_EQ(inf->r.size(), 2u);
   EXPECT_FLOAT_EQ(inf->lh, 34000) << "the next left fighter starts full";
   EXPECT_FLOAT_EQ(inf->rh, std::min(34000.0f, right_health + 2000));
+  EXPECT_FLOAT_EQ(inf->rn, 40);
+  EXPECT_FLOAT_EQ(inf->ln, 0);
   EXPECT_EQ(inf->lay, system::laoyi);
   EXPECT_EQ(inf->ray, system::raoyi);
   Seconds(1.1f);
@@ -233,6 +335,7 @@ TEST_F(PlayRoundsTest, TimeOverGoesToTheHealthierSideAndTheNextRoundReloads) {
   EXPECT_TRUE(Visible("第二回合"));
   EXPECT_FLOAT_EQ(Left().healtha, 34000);
   EXPECT_FLOAT_EQ(Right().healtha, inf->rh);
+  EXPECT_FLOAT_EQ(Right().nengliang, 0) << "Dovren keeps no energy";
   EXPECT_EQ(system::stop, results::kRunning);
 }
 
@@ -274,12 +377,18 @@ TEST_F(PlayRoundsTest, DrawsOnTimeAndByADoubleKnockOut) {
 TEST_F(PlayRoundsTest, ThreeAgainstThreeRunsRoundByRoundToTheResult) {
   SetUpMatch(3, 3);
   StartMatch();
-  // Round by round: who lands the last blow, and the team sizes after it.
+  // Round by round: who lands the last blow with how much health left, the team sizes after it, and the
+  // winner's health in the next round (2000 more, up to the maximum).
   struct Round {
     bool right_wins;
+    float winner_health;
     std::size_t left, right;
+    float carried;
   };
-  const Round rounds[] = {{false, 3, 2}, {true, 2, 2}, {false, 2, 1}, {false, 2, 0}};
+  const Round rounds[] = {{false, 30000, 3, 2, 32000},
+                          {true, 33000, 2, 2, 34000},
+                          {false, 34000, 2, 1, 34000},
+                          {false, 9000, 2, 0, 0}};
   for (int n = 0; n < 4; ++n) {
     SCOPED_TRACE("round " + std::to_string(n + 1));
     const Round& round = rounds[n];
@@ -287,16 +396,16 @@ TEST_F(PlayRoundsTest, ThreeAgainstThreeRunsRoundByRoundToTheResult) {
     Player& loser = round.right_wins ? Left() : Right();
     Player& winner = round.right_wins ? Right() : Left();
     loser.healtha = 300;
+    winner.healtha = round.winner_health;
     FightUntilResult(round.right_wins);
     ASSERT_EQ(system::stop, round.right_wins ? results::kRightWins : results::kLeftWins);
-    const float survivor = winner.healtha;
     const int left_points = system::laoyi, right_points = system::raoyi;
     Frames(1);
     EXPECT_EQ(inf->l.size(), round.left);
     EXPECT_EQ(inf->r.size(), round.right);
     if (round.right == 0) break;
-    EXPECT_FLOAT_EQ(round.right_wins ? inf->rh : inf->lh, std::min(34000.0f, survivor + 2000));
-    EXPECT_FLOAT_EQ(round.right_wins ? inf->lh : inf->rh, 34000);
+    EXPECT_FLOAT_EQ(round.right_wins ? inf->rh : inf->lh, round.carried);
+    EXPECT_FLOAT_EQ(round.right_wins ? inf->lh : inf->rh, 34000) << "the next fighter starts full";
     EXPECT_EQ(inf->lay, left_points);
     EXPECT_EQ(inf->ray, right_points);
     ASSERT_TRUE(RunUntilReload(7));
@@ -366,11 +475,14 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
     int mode;
     bool chaofan = false, isget = false;
     float tower_floor = 10;
+    int trial_floor = 5;
     bool left_wins = true;
     float round_time = 60.2f;
     int loading = loading::kLeftWon;
     int win = 0, win1 = 0, bnumber = 0;  // changes
     bool isf = false, killt = false, killb = false, killb1 = false;
+    bool drops_run = false;  // the trial run's fighter and cards are dropped
+    bool unlocks = false;    // the last trial floor's unlocks and title
   };
   const Case cases[] = {
       {.name = "free versus won", .mode = modes::kFreeVersus},
@@ -420,14 +532,27 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
        .loading = loading::kLeftLost,
        .bnumber = -1},
       {.name = "boss practice", .mode = modes::kBoss, .round_time = 250, .killb1 = true},
+      {.name = "trial first floor", .mode = modes::kTrial, .trial_floor = 1, .round_time = 200, .loading = 6},
+      {.name = "trial floor", .mode = modes::kTrial, .trial_floor = 3, .round_time = 200, .loading = 4},
+      {.name = "trial floor 8 at full health",
+       .mode = modes::kTrial,
+       .trial_floor = 8,
+       .round_time = 200,
+       .loading = 5},
+      {.name = "trial last floor",
+       .mode = modes::kTrial,
+       .trial_floor = 21,
+       .round_time = 200,
+       .loading = loading::kTowerOrLastTrialWon,
+       .unlocks = true},
+      {.name = "trial lost",
+       .mode = modes::kTrial,
+       .left_wins = false,
+       .round_time = 200,
+       .loading = loading::kLostTowerOrTrial,
+       .drops_run = true},
   };
-  // A trial run in progress: its fighter and one card, which no other mode may drop.
-  content.LoadRecords(engine::Data{{"Trial row", {{"class", "试炼人物"}, {"生命", 1000}}},
-                                   {"Trial card", {{"class", "卡牌"}}}},
-                      "records");
-  const engine::RecordRef<试炼人物> row(content.Record<试炼人物>("Trial row"), "Trial row");
-  inf->pl1 = {row, row};
-  inf->card = {engine::RecordRef<卡牌>(content.Record<卡牌>("Trial card"), "Trial card")};
+  GiveTrialRun();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetClassWide();
@@ -435,8 +560,10 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
     bag->floor = c.tower_floor;
     bag->isf = bag->killt = bag->killb = bag->killb1 = false;
     const int win = bag->win, win1 = bag->win1, bnumber = bag->bnumber;
-    settings->plnum = 1;
-    settings->card = {0};
+    settings->floor = c.trial_floor;
+    settings->now = 1000000;  // the trial fighter starts at its maximum
+    settings->zandor = settings->go = settings->幻1 = false;
+    const int coins = settings->coin;
     SetUpMatch(1, 1, c.mode);
     inf->ischaofan = c.chaofan;
     inf->isget = c.isget;
@@ -459,8 +586,18 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
     if (c.mode == modes::kBoss && c.isget) {
       EXPECT_FLOAT_EQ(bag->bhealth, right_health) << "the boss keeps the health it had";
     }
-    EXPECT_EQ(settings->plnum, 1) << "only a lost trial drops the trial fighter";
-    EXPECT_EQ(settings->card, std::vector<int>{0}) << "and its cards";
+    EXPECT_EQ(settings->plnum, c.drops_run ? 0 : 1) << "only a lost trial drops the trial fighter";
+    EXPECT_EQ(settings->card, c.drops_run ? std::vector<int>{} : std::vector<int>{0}) << "and its cards";
+    const bool trial_won = c.mode == modes::kTrial && c.left_wins;
+    EXPECT_EQ(settings->floor, c.trial_floor + (trial_won ? 1 : 0));
+    EXPECT_EQ(settings->zandor && settings->go && settings->幻1, c.unlocks);
+    if (trial_won) {
+      EXPECT_GE(settings->coin - coins, 2);
+      EXPECT_LT(settings->coin - coins, 5);
+      EXPECT_FLOAT_EQ(settings->now, 1.05f * 58000) << "the health kept, and 5 % of the maximum more";
+    } else {
+      EXPECT_EQ(settings->coin, coins);
+    }
   }
 }
 
