@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "battle/battle_system.h"
@@ -22,6 +23,7 @@
 #include "game.h"
 #include "state/information.h"
 #include "state/memory_files.h"
+#include "state/save_files.h"
 
 namespace game {
 namespace {
@@ -222,6 +224,26 @@ TEST_F(PlayRoundsTest, SetUpPutsBothSidesInPlaceAndCallsTheRound) {
         << corner;
   EXPECT_FLOAT_EQ(Left().healtha, 20000) << "the health carried";
   EXPECT_FLOAT_EQ(Right().healtha, 34000);
+}
+
+TEST_F(PlayRoundsTest, TheIntroFreezeHoldsTheFightersAndTheClock) {
+  SetUpMatch(1, 1);
+  world->LoadScene("Play");
+  Frames(1);
+  const float start = Left().parentTrans->WorldPosition().x;
+  world->input().KeyDown(keys->d1);
+  world->input().KeyDown(keys->j);
+  Seconds(3.5f);
+  EXPECT_FLOAT_EQ(Left().parentTrans->WorldPosition().x, start) << "nothing moves in the freeze";
+  EXPECT_EQ(Left().stateInfo.name, "Idle") << "the attack key reads as not pressed";
+  EXPECT_FLOAT_EQ(System().tim, 60.2f);
+  EXPECT_FLOAT_EQ(System().starttime, 0);
+  EXPECT_TRUE(Visible("60"));
+  world->input().KeyUp(keys->j);
+  Seconds(1);
+  EXPECT_GT(Left().parentTrans->WorldPosition().x, start) << "the fight is on";
+  EXPECT_LT(System().tim, 60.2f);
+  world->input().KeyUp(keys->d1);
 }
 
 TEST_F(PlayRoundsTest, StartingHealthMaximaAndCooldownsByMode) {
@@ -583,6 +605,15 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
     EXPECT_EQ(bag->killt, c.killt);
     EXPECT_EQ(bag->killb, c.killb);
     EXPECT_EQ(bag->killb1, c.killb1);
+    // The way out saved the bookings: what a restart reads back.
+    Bag saved_bag;
+    Settings saved_settings;
+    SaveFiles(files, inf->save_book).LoadProgress(saved_bag, *inf);
+    SaveFiles(files, inf->save_book).LoadSettings(saved_settings, *inf);
+    EXPECT_EQ(std::tie(saved_bag.win, saved_bag.win1, saved_bag.bnumber, saved_bag.isf, saved_bag.killb),
+              std::tie(bag->win, bag->win1, bag->bnumber, bag->isf, bag->killb));
+    EXPECT_EQ(std::tie(saved_settings.floor, saved_settings.plnum, saved_settings.coin),
+              std::tie(settings->floor, settings->plnum, settings->coin));
     if (c.mode == modes::kBoss && c.isget) {
       EXPECT_FLOAT_EQ(bag->bhealth, right_health) << "the boss keeps the health it had";
     }
