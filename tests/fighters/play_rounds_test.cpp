@@ -148,11 +148,7 @@ class PlayRoundsTest : public ::testing::Test {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
   }
 
-  std::string Scene() const {
-    if (world->FindByName("Match")) return "Play";
-    if (world->FindByName("Canvas") && world->FindByName("Canvas")->Find("Result")) return "Loading";
-    return "";
-  }
+  const std::string& Scene() const { return world->scene_name(); }
   bool InPlay() const { return Scene() == "Play"; }
   CreatPlayer& Match() { return *world->FindByName("Match")->Get<CreatPlayer>(); }
   system& System() { return *world->FindByName("System")->Get<system>(); }
@@ -175,6 +171,22 @@ class PlayRoundsTest : public ::testing::Test {
       Frames(1);
     }
     world->input().KeyUp(attack);
+  }
+
+  /// A press and release on a button, as a player would: once the scene has faded in and the button takes
+  /// the press.
+  void Tap(const char* label) {
+    auto spot = world->ui().FindButton(label);
+    for (int n = 0; n < 60 && spot && spot->covered(); ++n) {
+      Frames(1);
+      spot = world->ui().FindButton(label);
+    }
+    ASSERT_TRUE(spot) << label;
+    ASSERT_FALSE(spot->covered()) << label << " under " << spot->cover->name;
+    world->input().PointerDown(0, spot->center);
+    Frames(1);
+    world->input().PointerUp(0, spot->center);
+    Frames(1);
   }
 
   /// The text of the result screen.
@@ -451,22 +463,8 @@ TEST_F(PlayRoundsTest, TrainingNeverEndsAndItsButtonsWork) {
   inf->istrain = true;
   StartMatch();
   EXPECT_TRUE(shown.empty()) << "no round banner in training";
-  auto tap = [&](const char* label) {
-    // As a player would: once the scene has faded in and the button takes the press.
-    auto spot = world->ui().FindButton(label);
-    for (int n = 0; n < 60 && spot && spot->covered(); ++n) {
-      Frames(1);
-      spot = world->ui().FindButton(label);
-    }
-    ASSERT_TRUE(spot) << label;
-    ASSERT_FALSE(spot->covered()) << label << " under " << spot->cover->name;
-    world->input().PointerDown(0, spot->center);
-    Frames(1);
-    world->input().PointerUp(0, spot->center);
-    Frames(1);
-  };
   engine::Image* button = world->FindByName("Canvas")->Find("Infinite")->Get<engine::Image>();
-  tap("无限火力");
+  Tap("无限火力");
   EXPECT_TRUE(Match().wuxian);
   EXPECT_EQ(button->color, (engine::Color{0, 1, 2.0f / 255, 1})) << "green while on";
   Left().cdu = Right().cdi = 5;
@@ -483,10 +481,10 @@ TEST_F(PlayRoundsTest, TrainingNeverEndsAndItsButtonsWork) {
   EXPECT_TRUE(shown.empty());
   EXPECT_TRUE(InPlay());
   EXPECT_EQ(inf->loading, loading::kLineUp);
-  tap("恢复血量");
+  Tap("恢复血量");
   EXPECT_FLOAT_EQ(Left().healtha, 34000);
   EXPECT_FLOAT_EQ(Right().healtha, 34000);
-  tap("无限火力");
+  Tap("无限火力");
   EXPECT_FALSE(Match().wuxian);
   EXPECT_EQ(button->color, (engine::Color{1, 1, 1, 1}));
 }
@@ -659,6 +657,24 @@ TEST_F(PlayRoundsTest, AnUltimateFinishShowsTheCutInAndCarriesAPoint) {
   ASSERT_TRUE(RunUntilReload(4));
   WaitForFight();
   EXPECT_EQ(system::raoyi, right_points + 1);
+}
+
+TEST_F(PlayRoundsTest, LeavingMidStopGoesToTheLobbyAndTheNextBattleStartsClean) {
+  SetUpMatch(1, 1);
+  StartMatch();
+  System().TimeStop(30, 1, 0.001f);  // a fighter's long slow motion
+  Frames(1);
+  const int saves = files.writes;
+  Tap("返回大厅");
+  ASSERT_TRUE(RunUntilScene("Player2", 2)) << "the button leaves even while time crawls";
+  EXPECT_GT(files.writes, saves) << "leaving saves first";
+
+  SetUpMatch(1, 1);
+  inf->istrain = true;  // no intro freeze of its own
+  world->LoadScene("Play");
+  Frames(2);
+  EXPECT_FLOAT_EQ(system::timestop, 0) << "the old battle's stop stays behind";
+  EXPECT_FLOAT_EQ(world->time().scale(), 1);
 }
 
 }  // namespace
