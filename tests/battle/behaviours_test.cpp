@@ -417,7 +417,8 @@ TEST(CutInTable, TheLastEntryForTheFoeFromIndexOneElseTheDefault) {
     made.cn = line;
     return made;
   };
-  table.ay = {entry("Wendor(Clone)", "default"), entry("Perrow(Clone)", "first"), entry("Perrow(Clone)", "second")};
+  table.ay = {entry("Wendor(Clone)", "default"), entry("Perrow(Clone)", "first"),
+              entry("Perrow(Clone)", "second")};
   EXPECT_EQ(table.For("Perrow(Clone)")->cn, "second");
   EXPECT_EQ(table.For("Wendor(Clone)")->cn, "default") << "entry 0 is the default, not matched by name";
   EXPECT_EQ(table.For("Brann(Clone)")->cn, "default");
