@@ -5,6 +5,11 @@ local hud = {}
 
 local teal, navy, red, violet, brown, green = "#2a9d8f", "#2b3a67", "#e0452b", "#7b5ea7", "#b7802c", "#4f9d3a"
 local shade = {27, 18, 38, 165}  -- the cooldown pie over an icon
+-- The HUD's own slot pictures: escape is the same for every fighter; the scroll and summon slots show
+-- their empty pictures until the battle system puts the carried scroll's or spirit's picture in them.
+local escape_icon, scroll_empty, summon_empty = "ui/hud/icon_escape", "ui/hud/icon_scroll_empty",
+                                                "ui/hud/icon_summon_empty"
+local attack_icon = "ui/hud/icon_attack"
 
 -- The health bars are drawn at 0.9 of their art: a frame of 468x50.4 with the fill window inside it.
 local k = 0.9
@@ -72,7 +77,11 @@ local function slot(o)
                                         text = o.letter, font = "heading", font_size = 24, color = ui.paper,
                                         outline = 2.5, outline_color = ui.ink, wrap = false }
   end
-  return ui.image { name = o.name, anchor = o.anchor, at = o.at, size = {d, d}, color = o.color, circle = true,
+  -- An authored picture is shown as drawn; a slot without one is a plain disc of its colour until the
+  -- fighter's own picture comes.
+  local color = o.picture and "#ffffff" or o.color
+  return ui.image { name = o.name, anchor = o.anchor, at = o.at, size = {d, d}, picture = o.picture, color = color,
+                    circle = true,
                     raycast = o.raycast or false, active = o.active, children = children,
                     components = o.components }
 end
@@ -92,6 +101,7 @@ local function key_row(side, letters, root)
   local s = left and 1 or -1
   local d, step, x0, y = 76, 88, 30, 46
   local colours = { teal, navy, red, violet, brown, green }
+  local pictures = { nil, nil, nil, escape_icon, scroll_empty, summon_empty }
   local names = { "U", "I", "O", "T", "K", "L" }
   local children, slots = {}, {}
   for i = 1, 6 do
@@ -100,7 +110,7 @@ local function key_row(side, letters, root)
       children[#children + 1] = ring("Ring" .. names[i], anchor, {s * (x0 + (i - 1) * step - 7), y - 7}, d)
     end
     children[#children + 1] = slot { name = names[i], anchor = anchor, at = at, d = d, color = colours[i],
-                                     letter = letters and letters[i] }
+                                     picture = pictures[i], letter = letters and letters[i] }
   end
   local g_at, h_at = s * (x0 + 6 * step + 6), s * (x0 + 6 * step + 6)
   children[#children + 1] = ui.image { name = "G", anchor = anchor, at = {g_at, y + 42}, size = {48, 48},
@@ -123,8 +133,8 @@ local function touch(root, layout)
   local press = function(key) return call("button1.down", key) end
   local release = function(key) return call("button1.up", key) end
   local function button(o)
-    local b = slot { name = o.name, anchor = ui.center, at = o.at, d = o.d or 104, color = o.color, raycast = true,
-                     components = o.components }
+    local b = slot { name = o.name, anchor = ui.center, at = o.at, d = o.d or 104, color = o.color,
+                     picture = o.picture, raycast = true, components = o.components }
     table.insert(b.components, 2, { class = "Button", on_press = press(o.key), on_release = release(o.key),
                                     press_scale = 1 })
     return b
@@ -159,13 +169,13 @@ local function touch(root, layout)
                children = {
       ui.image { name = "Knob", anchor = ui.center, size = {104, 104}, picture = "ui/hud/stick_knob", raycast = false },
     } },
-    button { name = "J", key = "j", at = at(2), d = 136, color = ui.vermilion },
+    button { name = "J", key = "j", at = at(2), d = 136, color = ui.vermilion, picture = attack_icon },
     ring("RingU", ui.center, at(3), 104), u,
     ring("RingI", ui.center, at(4), 104), i,
     button { name = "O", key = "o", at = at(5), color = red },
-    button { name = "K", key = "e", at = at(6), color = brown },
-    button { name = "L", key = "q", at = at(7), color = green },
-    button { name = "T", key = "l", at = at(8), d = 92, color = violet },
+    button { name = "K", key = "e", at = at(6), color = brown, picture = scroll_empty },
+    button { name = "L", key = "q", at = at(7), color = green, picture = summon_empty },
+    button { name = "T", key = "l", at = at(8), d = 92, color = violet, picture = escape_icon },
     move_button { name = "G", key = "g", at = at(9) },
     move_button { name = "H", key = "h", at = at(10) },
   }

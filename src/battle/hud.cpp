@@ -120,6 +120,8 @@ void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
     if (view.picture) {
       const engine::Asset<engine::Picture> picture(view.picture, view.picture->name());
       slot->picture = picture;
+      // A fighter's picture is shown as drawn: the disc colour the slot waits in would darken it.
+      slot->color = engine::Color{1, 1, 1, slot->color.a};
       if (fill_image && fill_image != slot) fill_image->picture = picture;
     }
     if (fill_image) fill_image->fill_amount = std::clamp(view.fill, 0.0f, 1.0f);

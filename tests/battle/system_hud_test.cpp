@@ -123,6 +123,21 @@ TEST_F(SystemHud, SlotsFollowTheFightersAndTheComputerSideShowsNone) {
   EXPECT_FALSE(sys->phone->ActiveSelf());
 }
 
+TEST_F(SystemHud, AFightersPictureShowsUntintedAndAnEmptySlotKeepsItsOwn) {
+  Build();
+  const engine::Picture authored("ui/hud/icon_scroll_empty", "", 1, 1), mine("dovren/icon_u", "", 1, 1);
+  const engine::Color teal = engine::Color::Bytes(42, 157, 143, 200);
+  sys->lj[0]->color = teal;  // U waits as a plain disc of its colour
+  sys->lj[4]->picture = engine::Asset<engine::Picture>(&authored, authored.name());
+  auto* photo = left->object().Add<Skillphoto>();
+  photo->usprite.emplace_back(&mine, mine.name());
+  left->skillphoto = photo;
+  world.Frame();
+  EXPECT_EQ(sys->lj[0]->picture.TryGet(), &mine);
+  EXPECT_EQ(sys->lj[0]->color, (engine::Color{1, 1, 1, teal.a}));
+  EXPECT_EQ(sys->lj[4]->picture.TryGet(), &authored);  // no scroll carried
+}
+
 TEST_F(SystemHud, CapacitiesOfZeroGiveEmptyFillsEverywhere) {
   Build();
   world.Frame();
