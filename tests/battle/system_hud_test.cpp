@@ -11,6 +11,7 @@
 #include "battle/register_battle_presentation.h"
 #include "engine/content.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/world.h"
 #include "state/information.h"
 #include "state/register_state.h"
@@ -136,6 +137,29 @@ TEST_F(SystemHud, AFightersPictureShowsUntintedAndAnEmptySlotKeepsItsOwn) {
   EXPECT_EQ(sys->lj[0]->picture.TryGet(), &mine);
   EXPECT_EQ(sys->lj[0]->color, (engine::Color{1, 1, 1, teal.a}));
   EXPECT_EQ(sys->lj[4]->picture.TryGet(), &authored);  // no scroll carried
+}
+
+TEST_F(SystemHud, TheKeyRowsNameEachSidesBoundKeys) {
+  keys.u = 'x', keys.t = engine::keys::kSpace, keys.l = engine::keys::kLeft;
+  keys.u1 = engine::keys::kPad0 + 4, keys.l1 = 'm';
+  Build();
+  const auto label = [this](const engine::Ref<engine::Image>& slot) {
+    auto* o = world.CreateObject("Key", &slot->object());
+    auto* text = o->Add<engine::Text>();
+    text->text = "U";  // what the scene wrote
+    return text;
+  };
+  engine::Text* u = label(sys->lj[0]);
+  engine::Text* escape = label(sys->lj[3]);
+  engine::Text* summon = label(sys->lj[7]);
+  engine::Text* right_u = label(sys->rj[0]);
+  engine::Text* right_summon = label(sys->rj[7]);
+  world.Frame();
+  EXPECT_EQ(u->text, "X");
+  EXPECT_EQ(escape->text, "空格");
+  EXPECT_EQ(summon->text, "←");
+  EXPECT_EQ(right_u->text, "Num4");
+  EXPECT_EQ(right_summon->text, "M");
 }
 
 TEST_F(SystemHud, CapacitiesOfZeroGiveEmptyFillsEverywhere) {
