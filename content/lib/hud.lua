@@ -88,8 +88,7 @@ local function slot(o)
   -- fighter's own picture comes.
   local color = o.picture and "#ffffff" or o.color
   return ui.image { name = o.name, anchor = o.anchor, at = o.at, size = {d, d}, picture = o.picture, color = color,
-                    circle = true,
-                    raycast = o.raycast or false, active = o.active, children = children,
+                    circle = true, raycast = o.raycast or false, active = o.active, children = children,
                     components = o.components }
 end
 
