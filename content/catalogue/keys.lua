@@ -4,10 +4,11 @@ local keys = import("keys")
 local letter, pad = keys.letter, keys.pad
 
 -- Where the on-screen buttons sit in the touch layout (canvas units from its centre), in layout order:
--- move stick, attack, U, I, ultimate, scroll, summon, escape, G, H.
+-- move stick, attack, U, I, ultimate, scroll, summon, escape, G, H. The buttons stay clear of each other
+-- and of the screen's edges.
 local layout = {
-  { -470, -210, 0 }, { 500, -230, 0 }, { 360, -280, 0 }, { 380, -140, 0 }, { 500, -90, 0 },
-  { 230, -300, 0 }, { 240, -170, 0 }, { 600, -120, 0 }, { 270, -50, 0 }, { 390, -10, 0 },
+  { -470, -210, 0 }, { 520, -250, 0 }, { 370, -290, 0 }, { 360, -160, 0 }, { 470, -80, 0 },
+  { 235, -295, 0 }, { 225, -165, 0 }, { 585, -125, 0 }, { 270, -50, 0 }, { 390, -10, 0 },
 }
 
 local function bindings()

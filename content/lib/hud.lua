@@ -5,10 +5,18 @@ local hud = {}
 
 local teal, navy, red, violet, brown, green = "#2a9d8f", "#2b3a67", "#e0452b", "#7b5ea7", "#b7802c", "#4f9d3a"
 local shade = {27, 18, 38, 165}  -- the cooldown pie over an icon
+-- The HUD's own slot pictures: escape is the same for every fighter; the scroll and summon slots show
+-- their empty pictures until the battle system puts the carried scroll's or spirit's picture in them.
+local escape_icon, scroll_empty, summon_empty = "ui/hud/icon_escape", "ui/hud/icon_scroll_empty",
+                                                "ui/hud/icon_summon_empty"
+local attack_icon = "ui/hud/icon_attack"
 
--- The health bars are drawn at 0.9 of their art: a frame of 468x50.4 with the fill window inside it.
+-- The health bars are drawn at 0.9 of their art's height. They stretch from the portrait to just under the
+-- timer's side points, so they are shorter on a 4:3 screen and longer on a wide one: the frame's two ends
+-- are kept (nine-slice borders in picture pixels, at 1.5 a unit) and its middle, the fill window, stretches.
 local k = 0.9
-local frame_w, frame_h = 520 * k, 56 * k
+local frame_h = 56 * k
+local timer_gap = 60  -- how far a bar stops short of the screen's middle
 
 -- One side's top corner: portrait, health bar with its trail, energy, pips and the combo-protection mark.
 -- `side` is "left" or "right"; `pips` is 6 on the left (six-point mode) and 4 on the right.
@@ -16,6 +24,8 @@ local function corner(side, pips)
   local left = side == "left"
   local s = left and 1 or -1
   local anchor = left and ui.top_left or ui.top_right
+  -- A bar from the corner to the middle of the top edge, placed by its outer end.
+  local reach = left and { min = ui.top_left, max = ui.top } or { min = ui.top, max = ui.top_right }
   local p = left and "l" or "r"
   local window_x = left and 30 or 46
   local children = {
@@ -27,17 +37,19 @@ local function corner(side, pips)
                  raycast = false },
     } },
     -- The bar: frame, then the red trail, then the gold health, both drained from the outer end.
-    ui.image { name = "Health", anchor = anchor, at = {s * 112, -26}, size = {frame_w, frame_h},
-               picture = "ui/hud/health_frame_" .. side, raycast = false, children = {
-      ui.image { name = "Trail", anchor = ui.bottom_left, at = {window_x * k, 14 * k}, size = {444 * k, 28 * k},
-                 picture = "ui/hud/health_trail", fill = "horizontal", fill_origin = left and 1 or 0,
-                 fill_amount = 1, raycast = false },
-      ui.image { name = "Fill", anchor = ui.bottom_left, at = {window_x * k, 14 * k}, size = {444 * k, 28 * k},
-                 picture = "ui/hud/health_fill", fill = "horizontal", fill_origin = left and 1 or 0,
-                 fill_amount = 1, raycast = false },
+    ui.image { name = "Health", anchor_min = reach.min, anchor_max = reach.max, pivot = anchor, at = {s * 112, -26},
+               size = {-(112 + timer_gap), frame_h}, picture = "ui/hud/health_frame_" .. side,
+               border = { left = window_x * 1.5, right = (76 - window_x) * 1.5, top = 0, bottom = 0 },
+               raycast = false, children = {
+      ui.image { name = "Trail", anchor_min = ui.bottom_left, anchor_max = ui.bottom_right, pivot = ui.bottom_left,
+                 at = {window_x, 14 * k}, size = {-76, 28 * k}, picture = "ui/hud/health_trail",
+                 fill = "horizontal", fill_origin = left and 1 or 0, fill_amount = 1, raycast = false },
+      ui.image { name = "Fill", anchor_min = ui.bottom_left, anchor_max = ui.bottom_right, pivot = ui.bottom_left,
+                 at = {window_x, 14 * k}, size = {-76, 28 * k}, picture = "ui/hud/health_fill",
+                 fill = "horizontal", fill_origin = left and 1 or 0, fill_amount = 1, raycast = false },
     } },
-    -- Energy: hidden for a fighter without it.
-    ui.image { name = "EnergyFrame", anchor = anchor, at = {s * 322, -84}, size = {240, 19.2},
+    -- Energy: a row under the pips, short enough for a 4:3 screen; hidden for a fighter without it.
+    ui.image { name = "EnergyFrame", anchor = anchor, at = {s * 132, -114}, size = {240, 19.2},
                picture = "ui/hud/energy_frame", raycast = false, children = {
       ui.image { name = "Energy", anchor = ui.bottom_left, at = {9.6, 5.6}, size = {216, 8},
                  picture = "ui/hud/energy_fill", fill = "horizontal", fill_origin = left and 0 or 1,
@@ -68,12 +80,15 @@ local function slot(o)
                raycast = false },
   }
   if o.letter then
-    children[#children + 1] = ui.text { name = "Key", anchor = ui.bottom, at = {0, -30}, size = {60, 30},
-                                        text = o.letter, font = "heading", font_size = 24, color = ui.paper,
+    children[#children + 1] = ui.text { name = "Key", anchor = ui.bottom, at = {0, -28}, size = {76, 28},
+                                        text = o.letter, font = "heading", font_size = 22, color = ui.paper,
                                         outline = 2.5, outline_color = ui.ink, wrap = false }
   end
-  return ui.image { name = o.name, anchor = o.anchor, at = o.at, size = {d, d}, color = o.color, circle = true,
-                    raycast = o.raycast or false, active = o.active, children = children,
+  -- An authored picture is shown as drawn; a slot without one is a plain disc of its colour until the
+  -- fighter's own picture comes.
+  local color = o.picture and "#ffffff" or o.color
+  return ui.image { name = o.name, anchor = o.anchor, at = o.at, size = {d, d}, picture = o.picture, color = color,
+                    circle = true, raycast = o.raycast or false, active = o.active, children = children,
                     components = o.components }
 end
 
@@ -85,13 +100,15 @@ end
 
 -- The keyboard layout's row of one side: U, I, ultimate, escape, scroll and summon, with the two rings
 -- and the G and H icons. Returns the group and the slot paths in slot order (U, I, O, T, K, U ring,
--- I ring, L).
+-- I ring, L). `letters` are the key names shown until the battle system writes the side's bound keys.
 local function key_row(side, letters, root)
   local left = side == "left"
   local anchor = left and ui.bottom_left or ui.bottom_right
   local s = left and 1 or -1
-  local d, step, x0, y = 76, 88, 30, 46
+  -- Sized so that both sides' rows fit side by side on a 4:3 screen (960 units): the rings just touch.
+  local d, step, x0, y = 60, 76, 24, 40
   local colours = { teal, navy, red, violet, brown, green }
+  local pictures = { nil, nil, nil, escape_icon, scroll_empty, summon_empty }
   local names = { "U", "I", "O", "T", "K", "L" }
   local children, slots = {}, {}
   for i = 1, 6 do
@@ -100,12 +117,14 @@ local function key_row(side, letters, root)
       children[#children + 1] = ring("Ring" .. names[i], anchor, {s * (x0 + (i - 1) * step - 7), y - 7}, d)
     end
     children[#children + 1] = slot { name = names[i], anchor = anchor, at = at, d = d, color = colours[i],
-                                     letter = letters and letters[i] }
+                                     picture = pictures[i], letter = letters[i] }
   end
-  local g_at, h_at = s * (x0 + 6 * step + 6), s * (x0 + 6 * step + 6)
-  children[#children + 1] = ui.image { name = "G", anchor = anchor, at = {g_at, y + 42}, size = {48, 48},
+  -- G and H stand over the scroll and summon slots, clear until the move is ready.
+  local m = 44
+  local g_at, h_at = s * (x0 + 4 * step + (d - m) / 2), s * (x0 + 5 * step + (d - m) / 2)
+  children[#children + 1] = ui.image { name = "G", anchor = anchor, at = {g_at, y + d + 16}, size = {m, m},
                                        color = {255, 255, 255, 0}, circle = true, raycast = false }
-  children[#children + 1] = ui.image { name = "H", anchor = anchor, at = {h_at, y - 6}, size = {48, 48},
+  children[#children + 1] = ui.image { name = "H", anchor = anchor, at = {h_at, y + d + 16}, size = {m, m},
                                        color = {255, 255, 255, 0}, circle = true, raycast = false }
   local base = root .. "/" .. (left and "LeftKeys" or "RightKeys") .. "/"
   for _, n in ipairs { "U", "I", "O", "T", "K", "RingU", "RingI", "L" } do slots[#slots + 1] = base .. n end
@@ -119,12 +138,16 @@ end
 local function touch(root, layout)
   local at = function(i) return { layout[i][1], layout[i][2] } end
   local me = root .. "/Phone"
+  -- The saved places are laid out on a 1280x720 screen. The stick's hand holds them on a 1280-unit panel
+  -- pinned by its left edge and the buttons' hand on one pinned by its right edge, so that on a narrower or
+  -- wider screen each hand keeps its distance from its own edge.
+  local lh, rh = me .. "/LeftHand", me .. "/RightHand"
   local call = function(handler, key) return { ui.call(me, handler, key) } end
   local press = function(key) return call("button1.down", key) end
   local release = function(key) return call("button1.up", key) end
   local function button(o)
-    local b = slot { name = o.name, anchor = ui.center, at = o.at, d = o.d or 104, color = o.color, raycast = true,
-                     components = o.components }
+    local b = slot { name = o.name, anchor = ui.center, at = o.at, d = o.d or 96, color = o.color,
+                     picture = o.picture, raycast = true, components = o.components }
     table.insert(b.components, 2, { class = "Button", on_press = press(o.key), on_release = release(o.key),
                                     press_scale = 1 })
     return b
@@ -136,7 +159,7 @@ local function touch(root, layout)
                                                       on_release = release(o.key), press_scale = 1 } } }
   end
   local function aim_stick(key) -- an aim stick on the U and I buttons: a drag holds the key
-    return { class = "JoyStick2", Center = me .. "/" .. key:upper() .. "/Knob", Bound = me .. "/" .. key:upper(),
+    return { class = "JoyStick2", Center = rh .. "/" .. key:upper() .. "/Knob", Bound = rh .. "/" .. key:upper(),
              b1 = me, n = key, MaxRange = 40 }
   end
   local u = button { name = "U", key = "u", at = at(3), color = teal, components = { aim_stick("u") } }
@@ -151,32 +174,39 @@ local function touch(root, layout)
                  raycast = false },
     } }
   end
-  local children = {
-    aim("U", 3), aim("I", 4),
+  local left_hand = ui.panel { name = "LeftHand", anchor_min = ui.left, anchor_max = ui.left, pivot = ui.left,
+                               size = {1280, 720}, children = {
     ui.image { name = "Stick", anchor = ui.center, at = at(1), size = {240, 240}, picture = "ui/hud/stick_base",
-               components = { { class = "JoyStick2", Center = me .. "/Stick/Knob", Bound = me .. "/Stick",
+               components = { { class = "JoyStick2", Center = lh .. "/Stick/Knob", Bound = lh .. "/Stick",
                                 MaxRange = 72 } },
                children = {
       ui.image { name = "Knob", anchor = ui.center, size = {104, 104}, picture = "ui/hud/stick_knob", raycast = false },
     } },
-    button { name = "J", key = "j", at = at(2), d = 136, color = ui.vermilion },
-    ring("RingU", ui.center, at(3), 104), u,
-    ring("RingI", ui.center, at(4), 104), i,
+  } }
+  local right_hand = ui.panel { name = "RightHand", anchor_min = ui.right, anchor_max = ui.right, pivot = ui.right,
+                                size = {1280, 720}, children = {
+    aim("U", 3), aim("I", 4),
+    button { name = "J", key = "j", at = at(2), d = 136, color = ui.vermilion, picture = attack_icon },
+    ring("RingU", ui.center, at(3), 96), u,
+    ring("RingI", ui.center, at(4), 96), i,
     button { name = "O", key = "o", at = at(5), color = red },
-    button { name = "K", key = "e", at = at(6), color = brown },
-    button { name = "L", key = "q", at = at(7), color = green },
-    button { name = "T", key = "l", at = at(8), d = 92, color = violet },
+    button { name = "K", key = "e", at = at(6), color = brown, picture = scroll_empty },
+    button { name = "L", key = "q", at = at(7), color = green, picture = summon_empty },
+    button { name = "T", key = "l", at = at(8), d = 80, color = violet, picture = escape_icon },
     move_button { name = "G", key = "g", at = at(9) },
     move_button { name = "H", key = "h", at = at(10) },
-  }
+  } }
   local slots = {}
-  for _, n in ipairs { "U", "I", "O", "T", "K", "RingU", "RingI", "L", "Stick", "J" } do slots[#slots + 1] = me .. "/" .. n end
-  local buttons = { class = "button1", system = "/System", j = me .. "/J", u = me .. "/U", i = me .. "/I",
-                    o = me .. "/O", e = me .. "/K", l = me .. "/T", g = me .. "/G", h = me .. "/H", q = me .. "/L",
-                    uh = { me .. "/AimU" }, ih = { me .. "/AimI" }, ut = { me .. "/AimU/Marker" },
-                    it = { me .. "/AimI/Marker" } }
-  return ui.panel { name = "Phone", stretch = true, active = false, components = { buttons }, children = children },
-         slots, { js = me .. "/Stick", uh = me .. "/U", ih = me .. "/I", gp = me .. "/G", hp = me .. "/H" }
+  for _, n in ipairs { "U", "I", "O", "T", "K", "RingU", "RingI", "L" } do slots[#slots + 1] = rh .. "/" .. n end
+  slots[#slots + 1] = lh .. "/Stick"
+  slots[#slots + 1] = rh .. "/J"
+  local buttons = { class = "button1", system = "/System", j = rh .. "/J", u = rh .. "/U", i = rh .. "/I",
+                    o = rh .. "/O", e = rh .. "/K", l = rh .. "/T", g = rh .. "/G", h = rh .. "/H", q = rh .. "/L",
+                    uh = { rh .. "/AimU" }, ih = { rh .. "/AimI" }, ut = { rh .. "/AimU/Marker" },
+                    it = { rh .. "/AimI/Marker" } }
+  return ui.panel { name = "Phone", stretch = true, active = false, components = { buttons },
+                    children = { left_hand, right_hand } },
+         slots, { js = lh .. "/Stick", uh = rh .. "/U", ih = rh .. "/I", gp = rh .. "/G", hp = rh .. "/H" }
 end
 
 -- The whole HUD under `root` (the canvas path): returns its elements and the battle system's fields.
@@ -184,7 +214,7 @@ function hud.build(root, layout)
   local left, _ = corner("left", 6)
   local right, _ = corner("right", 4)
   local keys_left, lj, gl, hl = key_row("left", { "U", "I", "O", "空格", "K", "L" }, root .. "/Computer")
-  local keys_right, rj, gr, hr = key_row("right", nil, root .. "/Computer")
+  local keys_right, rj, gr, hr = key_row("right", { "", "", "", "", "", "" }, root .. "/Computer")
   local phone, lj1, sticks = touch(root, layout)
   local elements = {
     left, right,
@@ -193,9 +223,9 @@ function hud.build(root, layout)
       ui.text { name = "Seconds", stretch = true, text = "60", font = "heading", font_size = 54, color = ui.paper,
                 outline = 3, outline_color = ui.ink, wrap = false },
     } },
-    ui.text { name = "LeftWin", anchor = ui.top_left, at = {130, -110}, size = {300, 60}, text = "", font = "heading",
+    ui.text { name = "LeftWin", anchor = ui.top_left, at = {130, -138}, size = {300, 60}, text = "", font = "heading",
               font_size = 44, color = ui.gold, outline = 3, outline_color = ui.ink, align = "left" },
-    ui.text { name = "RightWin", anchor = ui.top_right, at = {-130, -110}, size = {300, 60}, text = "",
+    ui.text { name = "RightWin", anchor = ui.top_right, at = {-130, -138}, size = {300, 60}, text = "",
               font = "heading", font_size = 44, color = ui.gold, outline = 3, outline_color = ui.ink, align = "right" },
     ui.panel { name = "Computer", stretch = true, children = { keys_left, keys_right } },
     phone,

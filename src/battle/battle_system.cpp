@@ -232,6 +232,7 @@ void system::Prepare() {
   for (std::size_t n = 0; n < map.size(); ++n)
     if (map[n]) map[n]->SetActive(static_cast<int>(n) == chosen);
   if (settings && settings->isphone) PlaceTouchIcons();
+  ShowKeyNames();
   if (Training()) {
     tim = 999999;
   } else if (inf->ischaofan) {

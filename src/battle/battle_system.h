@@ -145,6 +145,8 @@ class system : public engine::Component {
   void DrawHudTrail();
   void DrawHudIcons();
   void PlaceTouchIcons();
+  /// Writes the bound keys' names under the keyboard layout's slots, once at the start.
+  void ShowKeyNames();
 
   int bound_keys_[8] = {};  ///< direction keys the axes were last bound to
 };

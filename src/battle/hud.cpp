@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/input.h"
+
 namespace game {
 
 namespace {
@@ -120,6 +122,8 @@ void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
     if (view.picture) {
       const engine::Asset<engine::Picture> picture(view.picture, view.picture->name());
       slot->picture = picture;
+      // A fighter's picture is shown as drawn: the disc colour the slot waits in would darken it.
+      slot->color = engine::Color{1, 1, 1, slot->color.a};
       if (fill_image && fill_image != slot) fill_image->picture = picture;
     }
     if (fill_image) fill_image->fill_amount = std::clamp(view.fill, 0.0f, 1.0f);
@@ -130,6 +134,34 @@ void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
 }
 
 // ------------------------------------------------------------------------------------------ HUD parts
+
+std::string KeyLabel(int code) {
+  namespace keys = engine::keys;
+  if (code >= keys::kPad0 && code <= keys::kPad0 + 9) return "Num" + std::to_string(code - keys::kPad0);
+  switch (code) {
+    case keys::kSpace:
+      return "空格";
+    case keys::kUp:
+      return "↑";
+    case keys::kDown:
+      return "↓";
+    case keys::kLeft:
+      return "←";
+    case keys::kRight:
+      return "→";
+    default:
+      return keys::Name(code);  // letters upper-case, digits, F keys and the rest by their English names
+  }
+}
+
+void ShowKeyNames(const std::vector<engine::Ref<engine::Image>>& slots,
+                  const std::array<int, kSlots>& codes) {
+  for (std::size_t k = 0; k < kSlots && k < slots.size(); ++k) {
+    auto* slot = slots[k].TryGet();
+    engine::Object* label = slot ? slot->object().Find("Key") : nullptr;
+    if (auto* text = label ? label->Get<engine::Text>() : nullptr) text->text = KeyLabel(codes[k]);
+  }
+}
 
 void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots,
                      const engine::Ref<engine::Image>& g, const engine::Ref<engine::Image>& h,

@@ -79,6 +79,12 @@ std::array<SlotView, kSlots> Slots(const SkillTimers& timers, const Skillphoto* 
 void ShowSlots(const std::vector<engine::Ref<engine::Image>>& slots,
                const std::array<SlotView, kSlots>& views);
 
+/// A key's name as the HUD writes it under a slot: "空格" for space, letters upper-case, arrows as arrows,
+/// the numeric pad's digits as "Num" and the digit; nothing for no key.
+std::string KeyLabel(int code);
+/// Writes the names of `codes` (one per slot) into each slot's "Key" text; slots without one are skipped.
+void ShowKeyNames(const std::vector<engine::Ref<engine::Image>>& slots, const std::array<int, kSlots>& codes);
+
 /// Shows the pips of a side: pictures empty, filled and full.
 void ShowPips(const std::vector<engine::Ref<engine::Image>>& pips,
               const engine::Asset<engine::Picture>& empty, const engine::Asset<engine::Picture>& filled,

@@ -73,6 +73,14 @@ void system::PlaceTouchIcons() {
   if (key) game::PlaceTouchIcons(lj1, gp, hp, key->bu);
 }
 
+void system::ShowKeyNames() {
+  if (!key) return;
+  const KeyBorad& k = *key;
+  // In slot order: U, I, ultimate, escape, scroll, the two rings (no key of their own), summon.
+  game::ShowKeyNames(lj, {k.u, k.i, k.o, k.t, k.k, 0, 0, k.l});
+  game::ShowKeyNames(rj, {k.u1, k.i1, k.o1, k.t1, k.k1, 0, 0, k.l1});
+}
+
 void system::DrawHudIcons() {
   if (t.size() < 2) return;
   const Player* left = nullptr;

@@ -1,11 +1,13 @@
 // The HUD's numbers: fills that stay within 0 and 1 whatever the capacities, cooldown numbers, the
-// trailing health, the pips and the skill slots.
+// trailing health, the pips, the skill slots and the key names under them.
 #include "battle/hud.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "engine/input.h"
 
 namespace game {
 namespace {
@@ -109,6 +111,24 @@ TEST(HudGuard, TierColours) {
   EXPECT_FLOAT_EQ(GuardColor(0).a, 0.0f);
   EXPECT_FLOAT_EQ(GuardColor(1).g, 214.0f / 255.0f);
   EXPECT_FLOAT_EQ(GuardColor(2).g, 10.0f / 255.0f);
+}
+
+TEST(HudKeys, ReadableNames) {
+  namespace keys = engine::keys;
+  const std::pair<int, const char*> cases[] = {
+      {'j', "J"},
+      {'7', "7"},
+      {keys::kSpace, "空格"},
+      {keys::kUp, "↑"},
+      {keys::kDown, "↓"},
+      {keys::kLeft, "←"},
+      {keys::kRight, "→"},
+      {keys::kPad0 + 4, "Num4"},
+      {keys::kPad0, "Num0"},
+      {keys::kF1 + 1, "F2"},
+      {0, ""},
+  };
+  for (const auto& [code, name] : cases) EXPECT_EQ(KeyLabel(code), name) << code;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/register_battle_presentation.h"
 #include "engine/content.h"
 #include "engine/engine.h"
+#include "engine/input.h"
 #include "engine/world.h"
 #include "state/information.h"
 #include "state/register_state.h"
@@ -121,6 +122,44 @@ TEST_F(SystemHud, SlotsFollowTheFightersAndTheComputerSideShowsNone) {
   EXPECT_FALSE(sys->gr->object().ActiveSelf());
   EXPECT_TRUE(sys->computer->ActiveSelf());
   EXPECT_FALSE(sys->phone->ActiveSelf());
+}
+
+TEST_F(SystemHud, AFightersPictureShowsUntintedAndAnEmptySlotKeepsItsOwn) {
+  Build();
+  const engine::Picture authored("ui/hud/icon_scroll_empty", "", 1, 1), mine("dovren/icon_u", "", 1, 1);
+  const engine::Color teal = engine::Color::Bytes(42, 157, 143, 200);
+  sys->lj[0]->color = teal;  // U waits as a plain disc of its colour
+  sys->lj[4]->picture = engine::Asset<engine::Picture>(&authored, authored.name());
+  auto* photo = left->object().Add<Skillphoto>();
+  photo->usprite.emplace_back(&mine, mine.name());
+  left->skillphoto = photo;
+  world.Frame();
+  EXPECT_EQ(sys->lj[0]->picture.TryGet(), &mine);
+  EXPECT_EQ(sys->lj[0]->color, (engine::Color{1, 1, 1, teal.a}));
+  EXPECT_EQ(sys->lj[4]->picture.TryGet(), &authored);  // no scroll carried
+}
+
+TEST_F(SystemHud, TheKeyRowsNameEachSidesBoundKeys) {
+  keys.u = 'x', keys.t = engine::keys::kSpace, keys.l = engine::keys::kLeft;
+  keys.u1 = engine::keys::kPad0 + 4, keys.l1 = 'm';
+  Build();
+  const auto label = [this](const engine::Ref<engine::Image>& slot) {
+    auto* o = world.CreateObject("Key", &slot->object());
+    auto* text = o->Add<engine::Text>();
+    text->text = "U";  // what the scene wrote
+    return text;
+  };
+  engine::Text* u = label(sys->lj[0]);
+  engine::Text* escape = label(sys->lj[3]);
+  engine::Text* summon = label(sys->lj[7]);
+  engine::Text* right_u = label(sys->rj[0]);
+  engine::Text* right_summon = label(sys->rj[7]);
+  world.Frame();
+  EXPECT_EQ(u->text, "X");
+  EXPECT_EQ(escape->text, "空格");
+  EXPECT_EQ(summon->text, "←");
+  EXPECT_EQ(right_u->text, "Num4");
+  EXPECT_EQ(right_summon->text, "M");
 }
 
 TEST_F(SystemHud, CapacitiesOfZeroGiveEmptyFillsEverywhere) {
