@@ -3,13 +3,7 @@
 local keys = import("keys")
 local letter, pad = keys.letter, keys.pad
 
--- Where the on-screen buttons sit in the touch layout (canvas units from its centre), in layout order:
--- move stick, attack, U, I, ultimate, scroll, summon, escape, G, H. The buttons stay clear of each other
--- and of the screen's edges.
-local layout = {
-  { -470, -210, 0 }, { 520, -250, 0 }, { 370, -290, 0 }, { 360, -160, 0 }, { 470, -80, 0 },
-  { 235, -295, 0 }, { 225, -165, 0 }, { 585, -125, 0 }, { 270, -50, 0 }, { 390, -10, 0 },
-}
+local layout = keys.touch_layout
 
 local function bindings()
   return {

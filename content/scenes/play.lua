@@ -7,11 +7,8 @@ local fx = import("fx")
 
 local switch, overlay = kit.switcher("/Canvas", { sound = "/Music" })
 
--- Where the touch buttons sit until the battle system moves them onto the saved layout (as the defaults).
-local layout = {
-  { -470, -210 }, { 500, -230 }, { 360, -280 }, { 380, -140 }, { 500, -90 },
-  { 230, -300 }, { 240, -170 }, { 600, -120 }, { 270, -50 }, { 390, -10 },
-}
+-- The touch buttons sit on the default layout until the battle system moves them onto the player's own.
+local layout = import("keys").touch_layout
 local elements, fields = hud.build("/Canvas", layout)
 
 -- Under the HUD: the shade of a slowed time stop and the glow of a running burst, both off until the
