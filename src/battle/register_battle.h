@@ -4,7 +4,8 @@
 
 namespace game {
 
-/// The fighter base, attack objects, the battle system and the small stand-ins they reach.
+/// The fighter base, attack objects, the effect behaviours their templates carry, the battle system and the
+/// small stand-ins they reach.
 void RegisterBattle(engine::Registry& registry);
 
 }  // namespace game
