@@ -419,6 +419,22 @@ TEST_F(EffectBehaviours, KeepersOfPlaceAndPose) {
   EXPECT_TRUE(std::isfinite(sky->transform.scale.x));
 }
 
+TEST_F(EffectBehaviours, AReducedImageKeepsItsPicturesOwnSizeTimesItsShare) {
+  const engine::Picture picture{"plate", "plate.png", 300, 150};
+  engine::Object* o = world.CreateObject("Plate");
+  o->SetActive(false);
+  auto* rect = o->Add<engine::UiRect>();
+  rect->size = {10, 10};
+  o->Add<engine::Image>()->picture = engine::Asset<engine::Picture>(&picture, "plate");
+  auto* reduce = o->Add<Reduction>();
+  reduce->size = 0.5f;
+  o->SetActive(true);
+  world.Frame();
+  const float per_unit = engine::Image::kPicturePixelsPerUnit;
+  EXPECT_FLOAT_EQ(rect->size.x, 300 / per_unit * 0.5f);
+  EXPECT_FLOAT_EQ(rect->size.y, 150 / per_unit * 0.5f);
+}
+
 TEST_F(EffectBehaviours, AHitEffectTakesAWholeRandomAngleBelowItsRange) {
   AddTemplate("spark", R"({ "name": "spark", "components": [ { "class": "打击特效", "z": 4 } ] })");
   const engine::Template* spark = content.FindTemplate("spark");
