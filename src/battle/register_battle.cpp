@@ -4,6 +4,7 @@
 #include "battle/battle_system.h"
 #include "battle/camera_rig.h"
 #include "battle/creat_player.h"
+#include "battle/effect_behaviours.h"
 #include "battle/effects.h"
 #include "battle/hud.h"
 #include "battle/player.h"
@@ -24,6 +25,21 @@ void RegisterBattle(engine::Registry& registry) {
   registry.Register<Mjlr>("Mjlr");
   registry.Register<熊猫>("熊猫");
   registry.Register<脱手>("脱手");
+  registry.Register<ShanShuo>("ShanShuo");
+  registry.Register<StaySky>("StaySky");
+  registry.Register<Xifu>("Xifu");
+  registry.Register<Xifu2>("Xifu2");
+  registry.Register<scale>("scale");
+  registry.Register<Cure>("Cure");
+  registry.Register<Follow>("Follow");
+  registry.Register<Always>("Always");
+  registry.Register<Reduction>("Reduction");
+  registry.Register<Rotate>("Rotate");
+  registry.Register<KeepRotating>("KeepRotating");
+  registry.Register<Move>("Move");
+  registry.Register<残影>("残影");
+  registry.Register<残影2>("残影2");
+  registry.Register<打击特效>("打击特效");
   registry.Register<CreatPlayer>("CreatPlayer");
   registry.Register<ResultScreen>("ResultScreen");
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The fighter base, the attack objects and the battle system.
+/// The fighter base, the attack objects, the effect behaviours their templates carry and the battle system.
 void RegisterBattle(engine::Registry& registry);
 
 }  // namespace game

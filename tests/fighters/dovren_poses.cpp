@@ -28,6 +28,14 @@ using engine::Vec2;
 
 float Distance(Vec2 a, Vec2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
+/// The afterimages' switch as the storm's clip keys it (the checker links the engine alone).
+struct Afterimages : engine::Component {
+  bool openGhoseEffect = false;
+  static void Describe(engine::Schema<Afterimages>& schema) {
+    schema.Field("openGhoseEffect", &Afterimages::openGhoseEffect);
+  }
+};
+
 int failures = 0;
 void Fail(const std::string& state, float frame, const std::string& what) {
   if (++failures <= 40) std::printf("%s, frame %.1f: %s\n", state.c_str(), frame, what.c_str());
@@ -42,6 +50,7 @@ int main(int argc, char** argv) {
   }
   engine::Registry registry;
   engine::RegisterEngine(registry);
+  registry.Register<Afterimages>("残影");
   engine::Content content(registry);
   content.SetFolders(argv[1], argv[2]);
   const std::string file = "fighters/dovren/dovren.lua";
@@ -114,12 +123,13 @@ int main(int argc, char** argv) {
            std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
   }
 
-  // The set fits a body with the sprite and the attack boxes; only the handlers of the fighter's own
-  // behaviours (which this body lacks) are listed, and not counted.
+  // The set fits a body with the sprite, the afterimages and the attack boxes; only the handlers of the
+  // fighter's own behaviours (which this body lacks) are listed, and not counted.
   {
     engine::World world(registry, content, engine::Services{});
     engine::Object* body = world.CreateObject("Body");
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, "dovren");
+    body->Add<Afterimages>();
     for (const char* box : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"})
       world.CreateObject(box, body)->Add<engine::BoxCollider>();
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {

@@ -9,6 +9,7 @@
 #include "battle/attack.h"
 #include "battle/battle_system.h"
 #include "battle/constants.h"
+#include "battle/effect_behaviours.h"
 #include "battle/effects.h"
 #include "engine/content.h"
 #include "engine/input.h"
@@ -267,6 +268,44 @@ TEST(Dovren, TheUltimateSpendsFourPointsAndStopsTime) {
   }
   ASSERT_NE(storm, nullptr);
   EXPECT_FALSE(storm->Get<OnceSkill>()->lra);
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheStormLeavesAfterimagesOfHisPosedFigureOnceTimeRunsAgain) {
+  Battle b;
+  auto ghosts = [&] {
+    std::vector<engine::Object*> out;
+    for (engine::Object* o : b.world.Roots())
+      if (o->name == "ghost" && !o->PendingDestroy()) out.push_back(o);
+    return out;
+  };
+  auto* trail = b.left->object().Get<残影>();
+  ASSERT_NE(trail, nullptr);
+  system::laoyi = 4;
+  b.Press('o');
+  // The freeze holds the ghosts' timer; after it the whirling pole leaves them behind.
+  std::size_t most = 0;
+  bool matched = false;
+  for (int k = 0; k < 90; ++k) {
+    b.world.Frame();
+    const auto now = ghosts();
+    most = std::max(most, now.size());
+    if (system::timestop > 0) {
+      EXPECT_TRUE(now.empty()) << "frame " << k;
+    }
+    if (!matched && !now.empty()) {
+      // The newest ghost shows his figure as it was posed: the same pieces, faded as a whole.
+      const engine::SpriteValue& ghost = now.back()->Get<engine::SpriteRenderer>()->sprite();
+      EXPECT_EQ(ghost.figure, b.left->sprite->sprite().figure);
+      EXPECT_FALSE(ghost.pieces.empty());
+      EXPECT_LT(now.back()->Get<engine::SpriteRenderer>()->color.a, 1.0f);
+      matched = true;
+    }
+  }
+  EXPECT_GE(most, 2u);
+  EXPECT_FALSE(trail->openGhoseEffect) << "the clip's switch went back with the state";
+  b.Frames(30);
+  EXPECT_TRUE(ghosts().empty());
   for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
 }
 

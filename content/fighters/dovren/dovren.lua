@@ -228,6 +228,8 @@ local set = {
     Aoyi = { tag = "batia", frames = 80,
       poses = keys { 0, "guard", 8, "storm_call", 16, "storm_call", 22, "storm_set", 28, storm[0], 34, storm[1], 40, storm[2],
                      46, storm[3], 52, storm[4], 58, storm[5], 64, storm[6], 68, "storm_end", 74, "storm_end", 80, "storm_guard" },
+      -- The whirling pole leaves pale afterimages behind it while the storm blows.
+      tracks = { anim.set("残影.openGhoseEffect", anim.window(24, 70)) },
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
                  [46] = { "PlaySound.Sound", 1 }, [64] = { "PlaySound.Sound", 1 } } },
 
@@ -369,6 +371,9 @@ local templates = {
       { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.8, 2.0 } },
       -- The cut-in shown when his storm ends a match.
       { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "扁担风暴", jp = "风起码头", sound = "battle/gong" } } },
+      -- Afterimages behind him, switched on by the storm's clip: pale river blue, fading fast.
+      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.03,
+        ghostColor = { 120, 175, 255, 170 }, ghostSortingOrder = -1 },
       -- His clips' sounds by index: light swing, heavy swing, the storm's call (the gong).
       { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" } },
     }, children = {
