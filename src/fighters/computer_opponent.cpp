@@ -16,6 +16,9 @@ constexpr float kFinisherCooldown = 5;   // own cooldown at most this for the co
 constexpr float kIAllowedEscape = 3.5f;  // a held foe may still be I-skilled when its escape is this near
 constexpr float kEscapeImminent = 0.5f;  // a held foe about to escape is not pressed with J
 constexpr float kFarMin = 1000, kFarMax = 10000;  // a distance far beyond the stage
+constexpr float kComboReach = 5;                  // the combo is started only with the foe this close
+constexpr float kLastStageEscape = 1.3f;  // the last I stage goes to a held foe whose escape is this near
+constexpr float kTurnEscape = 1.5f;       // the turn at the chain step, with the foe's escape this near
 
 using F = Finisher;
 using U = UGate;
@@ -37,8 +40,15 @@ const std::array<OpponentRow, 16> kRows{{
     {"Quorm", F::kCooldownHealthInWindow, F::kCooldownHealthInWindow, U::kSecondStageIgnoreArmour},
     {"Grummel", F::kCooldown, F::kCooldown, U::kSecondOnly, I::kSecondOnly},
     {"Ferlin", F::kCooldown, F::kOwnICooldown, U::kDefault, I::kDefaultPointsNotFull, 2, true},
-    {"Lumeth", F::kCooldownNotInvincible, F::kCooldownNotInvincible, U::kDefaultPointsNotFull, I::kStaged, 2,
-     true},
+    {"Lumeth",
+     F::kCooldownNotInvincible,
+     F::kCooldownNotInvincible,
+     U::kDefaultPointsNotFull,
+     I::kStaged,
+     2,
+     true,
+     false,
+     {.comboFrom = "Lume_u", .armourBreaker = true, .thirdStage = true, .turnStep = 3}},
 }};
 
 /// One call of the rule list: the two fighters, what is around them, and the row.
@@ -127,6 +137,18 @@ class Rules {
            at_.attackStep <= row_.attackCap;
   }
 
+  int Stage() const { return moves_.stage ? moves_.stage() : 0; }
+
+  bool LastStageOpen() const {
+    return row_.combo.thirdStage && Within(self_.aiidis, self_.aiidis2) && Stage() == 2 && foe_.tisheng > 0 &&
+           foe_.tisheng <= kLastStageEscape;
+  }
+
+  bool ArmourBreakerOpen() const {
+    return row_.combo.armourBreaker && self_.mx <= kComboReach && foe_.Bati() && self_.my <= self_.aiidis2 &&
+           (self_.cdi == 0 || Stage() != 0) && self_.cdu == 0;
+  }
+
   bool ScrollInReach() const { return Within(at_.scrollX, at_.scrollY) && self_.mijuancd == 0; }
 
   // ---- movements
@@ -142,6 +164,35 @@ class Rules {
     moves_.move();
   }
 
+  void StartCombo() {
+    if (moves_.combo) moves_.combo();
+  }
+
+  // ---- actions with their follow-ups
+  /// The U skill; a row with the combo rules then leads a close foe into the combo from the U skill's state.
+  void USkill() {
+    moves_.uji();
+    const ComboRules& combo = row_.combo;
+    if (!combo.comboFrom.empty() && self_.mx <= kComboReach && self_.my <= self_.aiidis2 && Stage() != 0 &&
+        self_.stateInfo.IsName(std::string(combo.comboFrom)))
+      StartCombo();
+  }
+
+  /// The normal attack; a row with a turn step then turns around once at that step of the chain.
+  void NormalAttack() {
+    moves_.attack();
+    const int turnStep = row_.combo.turnStep;
+    if (turnStep == 0 || !moves_.turned) return;
+    const int step = moves_.attackStep ? moves_.attackStep() : at_.attackStep;
+    int& turned = *moves_.turned;
+    if (step != turnStep) {
+      turned = 0;
+    } else if (turned == 0 && foe_.tisheng <= kTurnEscape) {
+      turned = 1;
+      if (moves_.turn) moves_.turn();
+    }
+  }
+
   // ---- the steps
   void TryEscape() {
     if (self_.Invincible == 0 && !FoeHeld() && std::fabs(at_.dx) <= kEscapeReach && !self_.iswudi)
@@ -151,8 +202,9 @@ class Rules {
   void AgainstDowned() {
     if (at_.scrollSweep && ScrollInReach()) return moves_.scroll();
     if (self_.aio && UltimateReady(row_.finisherDown)) return moves_.aoyi();
-    if (self_.aiu && Within(self_.aiudis, self_.aiudis2) && UOpen()) return moves_.uji();
+    if (self_.aiu && Within(self_.aiudis, self_.aiudis2) && UOpen()) return USkill();
     if (self_.aii && Within(self_.aiidis, self_.aiidis2) && IOpen(true) && IAllowed()) return moves_.iji();
+    if (LastStageOpen()) return moves_.iji();
     if (row_.attackBeforeRetreat && NormalAttackOpen()) return moves_.attack();
     Retreat();
   }
@@ -171,11 +223,16 @@ class Rules {
 
   void General() {
     if (self_.mx > kFarMin && self_.mx < kFarMax) return moves_.attack();
-    if (Within(self_.aiudis, self_.aiudis2) && UOpen()) return moves_.uji();
+    if (ArmourBreakerOpen()) {
+      moves_.uji();
+      return StartCombo();
+    }
+    if (Within(self_.aiudis, self_.aiudis2) && UOpen()) return USkill();
     if (ScrollInReach()) return moves_.scroll();
     if (Within(self_.aiidis, self_.aiidis2) && IOpen(false) && IAllowed()) return moves_.iji();
+    if (LastStageOpen()) return moves_.iji();
     if (UltimateReady(row_.finisherStanding)) return moves_.aoyi();
-    if (NormalAttackOpen()) return moves_.attack();
+    if (NormalAttackOpen()) return NormalAttack();
     if (row_.followUp && self_.skill == 0 && self_.stateInfo.IsName("Attack_c") &&
         (foe_.velocity_Y == 0 || foe_.isbaohu == 2))
       return moves_.attack();
@@ -213,6 +270,11 @@ OpponentMoves MovesOf(Player& self, std::function<void()> attack, std::function<
   moves.scroll = [&self] { self.Mijuan(); };
   moves.summon = [&self] { self.Tongling(); };
   moves.move = [&self] { self.Move(); };
+  moves.turn = [&self] {
+    float& facing = self.parentTrans->transform.rotation.y;
+    facing = std::fabs(facing) <= 1 ? 180.0f : 0.0f;
+  };
+  moves.attackStep = [&self] { return self.anim ? self.anim->GetInteger("Attack") : 0; };
   return moves;
 }
 

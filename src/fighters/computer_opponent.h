@@ -36,6 +36,16 @@ enum class IGate {
   kStaged,                ///< (`cdi` = 0 or the fighter's stage is 1), foe not armoured
 };
 
+/// The rules of a fighter whose I skill runs in stages and whose U skill leads into a combo.
+struct ComboRules {
+  /// The U skill's state from which a close foe is led into the combo while an I stage is reached; empty
+  /// for a fighter without the combo rules.
+  std::string_view comboFrom;
+  bool armourBreaker = false;  ///< first in the general case: U skill and combo against a close armoured foe
+  bool thirdStage = false;     ///< after the I rule: the last I stage against a held foe about to escape
+  int turnStep = 0;            ///< the chain step at which the computer turns around once; 0 for none
+};
+
 /// One fighter's differences from the shared rule list.
 struct OpponentRow {
   std::string_view fighter;   ///< the fighter class it belongs to
@@ -46,6 +56,7 @@ struct OpponentRow {
   int attackCap = 2;                 ///< the largest "Attack" step at which the normal attack still presses
   bool followUp = false;             ///< presses on from "Attack_c" while the foe lies still or is protected
   bool attackBeforeRetreat = false;  ///< against a downed foe, tries the normal attack before retreating
+  ComboRules combo{};                ///< the staged-I and combo rules, for the rows that have them
 };
 
 /// All sixteen rows, by fighter name.
@@ -60,9 +71,14 @@ struct OpponentMoves {
   std::function<void()> move;                    ///< walks by movex and movey
   std::function<float()> window;                 ///< the fighter's ultimate window (`aytim`), if it has one
   std::function<int()> stage;                    ///< the fighter's I stage (`i`), if it has one
+  std::function<void()> combo{};                 ///< starts the fighter's combo, if it has one
+  std::function<void()> turn{};                  ///< turns the fighter's root around
+  std::function<int()> attackStep{};             ///< reads the animation integer "Attack" afresh
+  int* turned = nullptr;  ///< the fighter's turn flag (`at`): the turn at the chain step is done
 };
 
-/// The base's actions on a fighter, with its own four attacks.
+/// The base's actions on a fighter, with its own four attacks; the turn flips the root between facing right
+/// and left, and the chain step is read from the fighter's animator.
 OpponentMoves MovesOf(Player& self, std::function<void()> attack, std::function<void()> uji,
                       std::function<void()> iji, std::function<void()> aoyi);
 

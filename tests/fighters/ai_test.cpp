@@ -19,7 +19,11 @@ struct Duel {
   Surroundings around;
   float mt = 0;
   float window = 0;
-  int stage = 0;
+  int stage = 0;             // the I stage reached
+  int turned = 0;            // the turn at the chain step is done
+  int stepAfterAttack = -1;  // "Attack" once the normal attack has pressed; -1: unchanged
+  bool enhanced = false;     // the combo keeps the I stage and costs no cooldown
+  static constexpr float kICooldown = 6;
   std::vector<std::string> calls;
   OpponentMoves moves;
 
@@ -28,6 +32,14 @@ struct Duel {
     moves = {record("attack"),          record("uji"),           record("iji"),    record("aoyi"),
              record("escape"),          record("scroll"),        record("summon"), record("move"),
              [this] { return window; }, [this] { return stage; }};
+    // The combo start as a staged fighter does it: outside the enhanced mode it ends the follow-up window.
+    moves.combo = [this] {
+      calls.push_back("combo");
+      if (!enhanced) stage = 0, self.cdi = kICooldown;
+    };
+    moves.turn = record("turn");
+    moves.attackStep = [this] { return stepAfterAttack < 0 ? around.attackStep : stepAfterAttack; };
+    moves.turned = &turned;
     self.aix = 1, self.aiy = 0.3f;
     self.aiudis = 2, self.aiudis2 = 0.3f;
     self.aiidis = 3, self.aiidis2 = 0.3f;
@@ -49,13 +61,18 @@ struct Duel {
               .summonY = 0.3f};
   }
 
-  /// The one thing done: an action's name, "approach", "retreat", or "nothing".
+  /// The one thing done: an action's name, "approach", "retreat", or "nothing"; an action with its
+  /// follow-up as "uji+combo".
   std::string Decide(const std::string& fighter) {
     calls.clear();
     self.movex = self.movey = 0;
     DecideComputerMove(self, foe, around, OpponentRowOf(fighter), moves, mt);
     if (calls.empty()) return "nothing";
-    EXPECT_EQ(calls.size(), 1u) << "more than one action in one call";
+    if (calls.size() > 1) {
+      std::string all = calls[0];
+      for (size_t n = 1; n < calls.size(); ++n) all += "+" + calls[n];
+      return all;
+    }
     if (calls[0] != "move") return calls[0];
     if (self.movex == 1 && self.movey == 0) return "approach";
     if (self.movex == -1 && self.movey == -1) return "retreat";
@@ -154,6 +171,87 @@ TEST(ComputerOpponent, SituationsLeadToOneAction) {
   }
 }
 
+// The staged fighter's additions: the combo after the U skill, the armour breaker, the last I stage and the
+// turn at chain step 3. `after` is the stage and the turn flag once the call is done.
+struct StagedCase {
+  const char* what;
+  const char* fighter;
+  std::function<void(Duel&)> set;
+  const char* expect;
+  const char* after;  ///< "i=<stage> at=<turned>"
+};
+
+void ComboReady(Duel& d) { d.Close(2), d.self.cdu = 0, d.stage = 1, d.self.stateInfo.name = "Lume_u"; }
+void ArmourOnBoth(Duel& d) { d.Close(4), d.self.batib2 = 1, d.foe.batib1 = true, d.self.cdu = 0; }
+void LastStage(Duel& d) { d.Close(3), d.stage = 2, d.foe.tisheng = 1.3f; }
+void ThirdChainStep(Duel& d) {
+  d.Close(0.5f), d.around.attackStep = 2, d.stepAfterAttack = 3, d.foe.tisheng = 1.5f;
+}
+
+// clang-format off
+const StagedCase kStagedCases[] = {
+    // The combo after the U skill: close, a stage reached, in the U skill's state.
+    {"combo after U", "Lumeth", ComboReady, "uji+combo", "i=0 at=0"},
+    {"combo after U, enhanced", "Lumeth", [](Duel& d) { ComboReady(d); d.enhanced = true; }, "uji+combo", "i=1 at=0"},
+    {"combo after U, foe downed", "Lumeth", [](Duel& d) { ComboReady(d); d.Downed(); d.self.aiu = true; }, "uji+combo", "i=0 at=0"},
+    {"combo after U, no stage", "Lumeth", [](Duel& d) { ComboReady(d); d.stage = 0; }, "uji", "i=0 at=0"},
+    {"combo after U, other state", "Lumeth", [](Duel& d) { ComboReady(d); d.self.stateInfo.name = "Idle"; }, "uji", "i=1 at=0"},
+    {"combo after U, too far", "Lumeth", [](Duel& d) { ComboReady(d); d.self.aiudis = 6; d.Close(5.1f); }, "uji", "i=1 at=0"},
+    {"combo after U, at the combo's reach", "Lumeth", [](Duel& d) { ComboReady(d); d.self.aiudis = 6; d.Close(5); }, "uji+combo", "i=0 at=0"},
+    {"combo after U, out of I depth", "Lumeth", [](Duel& d) { ComboReady(d); d.self.aiidis2 = 0.2f; d.self.my = 0.25f; }, "uji", "i=1 at=0"},
+    {"no combo in this row", "Dovren", ComboReady, "uji", "i=1 at=0"},
+    // The armour breaker: both armoured, so the general case runs; first after the far attack.
+    {"armour breaker", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; }, "uji+combo", "i=0 at=0"},
+    {"armour breaker on a stage", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.stage = 1; }, "uji+combo", "i=0 at=0"},
+    {"armour breaker, enhanced", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.stage = 1; d.enhanced = true; }, "uji+combo", "i=1 at=0"},
+    {"armour breaker before the scroll", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.Close(1); d.self.mijuancd = 0; }, "uji+combo", "i=0 at=0"},
+    {"armour breaker, I cooling, no stage", "Lumeth", ArmourOnBoth, "approach", "i=0 at=0"},
+    {"armour breaker, U cooling", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.self.cdu = 1; }, "approach", "i=0 at=0"},
+    {"armour breaker, too far", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.Close(5.1f); }, "approach", "i=0 at=0"},
+    {"armour breaker, out of I depth", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.self.my = 0.31f; }, "approach", "i=0 at=0"},
+    {"armour breaker, foe not armoured", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.foe.batib1 = false; }, "approach", "i=0 at=0"},
+    {"no armour breaker against a downed foe", "Lumeth", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; d.Downed(); }, "retreat", "i=0 at=0"},
+    {"no armour breaker in this row", "Dovren", [](Duel& d) { ArmourOnBoth(d); d.self.cdi = 0; }, "approach", "i=0 at=0"},
+    // The last I stage against a foe about to escape, even with the I skill's switch off.
+    {"last stage", "Lumeth", LastStage, "iji", "i=2 at=0"},
+    {"last stage, foe downed", "Lumeth", [](Duel& d) { LastStage(d); d.Downed(); }, "iji", "i=2 at=0"},
+    {"last stage, escape not near", "Lumeth", [](Duel& d) { LastStage(d); d.foe.tisheng = 1.31f; }, "approach", "i=2 at=0"},
+    {"last stage, escape ready", "Lumeth", [](Duel& d) { LastStage(d); d.foe.tisheng = 0; }, "approach", "i=2 at=0"},
+    {"last stage, first stage only", "Lumeth", [](Duel& d) { LastStage(d); d.stage = 1; d.self.aii = false; d.Downed(); }, "retreat", "i=1 at=0"},
+    {"last stage, out of reach", "Lumeth", [](Duel& d) { LastStage(d); d.Close(3.1f); }, "approach", "i=2 at=0"},
+    {"no last stage in this row", "Dovren", LastStage, "approach", "i=2 at=0"},
+    // The turn once the normal attack reaches chain step 3.
+    {"turn at step 3", "Lumeth", ThirdChainStep, "attack+turn", "i=0 at=1"},
+    {"turn already done", "Lumeth", [](Duel& d) { ThirdChainStep(d); d.turned = 1; }, "attack", "i=0 at=1"},
+    {"turn, foe's escape not near", "Lumeth", [](Duel& d) { ThirdChainStep(d); d.foe.tisheng = 1.6f; }, "attack", "i=0 at=0"},
+    {"turn flag cleared off step 3", "Lumeth", [](Duel& d) { ThirdChainStep(d); d.stepAfterAttack = 2; d.turned = 1; }, "attack", "i=0 at=0"},
+    {"no turn in this row", "Dovren", [](Duel& d) { ThirdChainStep(d); d.turned = 1; }, "attack", "i=0 at=1"},
+};
+// clang-format on
+
+TEST(ComputerOpponent, StagedFighterAdditions) {
+  for (const StagedCase& c : kStagedCases) {
+    Duel duel;
+    c.set(duel);
+    EXPECT_EQ(duel.Decide(c.fighter), c.expect) << c.what << " (" << c.fighter << ")";
+    EXPECT_EQ("i=" + std::to_string(duel.stage) + " at=" + std::to_string(duel.turned), c.after)
+        << c.what << " (" << c.fighter << ")";
+  }
+}
+
+// In the enhanced mode the combo keeps the stage, so the next frame may still press the I follow-up.
+TEST(ComputerOpponent, EnhancedComboKeepsTheFollowUp) {
+  for (const bool enhanced : {false, true}) {
+    Duel duel;
+    duel.enhanced = enhanced;
+    ComboReady(duel);
+    EXPECT_EQ(duel.Decide("Lumeth"), "uji+combo");
+    duel.self.cdu = 9, duel.self.stateInfo.name = "Idle";
+    duel.Close(3);
+    EXPECT_EQ(duel.Decide("Lumeth"), enhanced ? "iji" : "approach") << enhanced;
+  }
+}
+
 TEST(ComputerOpponent, RetreatDependsOnWhereTheFoeStands) {
   Duel duel;
   duel.self.iswudi = true;  // guarded: nothing in reach, so it backs off
@@ -228,6 +326,9 @@ TEST(ComputerOpponent, RandomSituationsKeepTheHardLimits) {
     duel.around.attackStep = dice.Int(0, 5);
     duel.around.scrollSweep = dice.Int(0, 2);
     duel.window = dice.Float(0, 99);
+    duel.stage = dice.Int(0, 3);
+    duel.stepAfterAttack = dice.Int(0, 5);
+    if (dice.Int(0, 4) == 0) s.stateInfo.name = "Lume_u";
     const OpponentRow& row = OpponentRows()[dice.Int(0, 16)];
     const std::string done = duel.Decide(std::string(row.fighter));
     const std::string where = std::string(row.fighter) + " round " + std::to_string(round);
@@ -239,6 +340,9 @@ TEST(ComputerOpponent, RandomSituationsKeepTheHardLimits) {
       EXPECT_GT(duel.around.clock, 5) << where;
       EXPECT_GE(f.tisheng, 8) << where;
       EXPECT_FALSE(f.Jingang()) << where;
+    }
+    if (done.find('+') != std::string::npos) {
+      EXPECT_TRUE(done == "uji+combo" || done == "attack+turn") << where << ": " << done;
     }
     if (done == "summon") {
       EXPECT_EQ(duel.mt, kScrollPause) << where;

@@ -20,10 +20,13 @@ void RunComputerOpponent(Player& fighter, const ComputerMoves& moves) {
     return;
   }
   // The game's own opponent: the shared rule list with the fighter's row.
+  OpponentMoves rules = MovesOf(fighter, moves.attack, moves.skill_u, moves.skill_i, moves.ultimate);
+  if (moves.window) rules.window = [window = moves.window] { return *window; };
+  if (moves.stage) rules.stage = [stage = moves.stage] { return *stage; };
+  rules.combo = moves.combo;
+  rules.turned = moves.turned;
   float no_pause = 0;
-  RunComputerOpponent(fighter, OpponentRowOf(moves.fighter),
-                      MovesOf(fighter, moves.attack, moves.skill_u, moves.skill_i, moves.ultimate),
-                      moves.pause ? *moves.pause : no_pause);
+  RunComputerOpponent(fighter, OpponentRowOf(moves.fighter), rules, moves.pause ? *moves.pause : no_pause);
 }
 
 }  // namespace game

@@ -15,6 +15,11 @@ struct ComputerMoves {
   std::function<void()> skill_i;   ///< the I skill
   std::function<void()> ultimate;  ///< the ultimate
   float* pause = nullptr;          ///< the fighter's pause after a scroll or a summon
+  // What rows that read more than the base's fields need; a fighter without them leaves them empty.
+  const float* window = nullptr;  ///< the fighter's second-stage or finisher window, seconds
+  const int* stage = nullptr;     ///< the I stage reached in the fighter's follow-up window
+  int* turned = nullptr;          ///< the fighter's flag for the computer's turn at a chain step
+  std::function<void()> combo{};  ///< starts the fighter's combo
 };
 
 using ComputerOpponent = std::function<void(Player&, const ComputerMoves&)>;
