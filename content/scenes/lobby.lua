@@ -3,6 +3,7 @@
 local ui = import("ui")
 local kit = import("kit")
 local letters = import("mail")
+local options = import("options")
 
 local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Play", iss = true, sound = "/Music",
                                                   video = "/Cover" })
@@ -26,6 +27,8 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
 
   kit.button { name = "Start", anchor = ui.bottom, at = {0, 70}, text = "开始游戏",
                on_click = { ui.call("/Canvas", "StartButton.Change1") } },
+  kit.button { name = "Options", style = "medium", ink = true, anchor = ui.bottom_left, at = {30, 30},
+               text = "设置", sound = "menu/open", on_click = { ui.call("/Canvas", "KeBoard2.OnSet") } },
   kit.button { name = "Quit", style = "medium", ink = true, anchor = ui.bottom_right, at = {-30, 30},
                text = "退出", sound = "menu/back", on_click = { ui.call("/Canvas", "StartButton.Quit") } },
 
@@ -42,10 +45,18 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
                  sound = "menu/coin", on_click = { ui.call("/Lobby", "ReadBag.领取") } },
   } },
 } }
+-- The option panels, over the lobby and under the scene-switching overlay.
+local option_panels, controller = options.build("/Canvas")
+for _, panel in ipairs(option_panels) do table.insert(canvas.children, panel) end
 -- The letter must be the window's second child (after the title).
 for _, child in ipairs(overlay) do table.insert(canvas.children, child) end
 canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
+-- The lobby controller, beside StartButton.
+controller.class = "KeBoard2"
+controller.settings, controller.bag, controller.inf, controller.read = "Settings", "Bag", "Information", "/Lobby"
+controller["默认"], controller["自定义"] = "默认", "自定义"
+table.insert(canvas.components, controller)
 
 return { scenes = { Player2 = {
   { name = "Main Camera", tag = "MainCamera", components = { { class = "Camera", size = 3.8 } } },

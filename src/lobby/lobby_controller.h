@@ -1,0 +1,90 @@
+#pragma once
+// The lobby controller of "Player2": it sits on the lobby canvas beside StartButton, refreshes the panels
+// every frame, and every lobby button calls one of its methods. Each panel's methods live in a file of their
+// own: options.cpp holds the lobby's own save, the progress reset and the option panels.
+#include <string>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/sprite.h"
+#include "engine/ui.h"
+#include "state/information.h"
+#include "state/read_bag.h"
+
+namespace game {
+
+/// The lobby controller.
+class KeBoard2 : public engine::Component {
+ public:
+  static constexpr int kKeySlots = 26;           ///< key slots of the key panel
+  static constexpr float kCaptureHighlight = 2;  ///< seconds a slot waiting for a key shows highlighted
+
+  engine::Ref<engine::Object> keys;      ///< key panel's slots: child n is the button image of key slot n
+  engine::Ref<engine::Object> qiandao;   ///< sign-in panel: children 0 to 6 the day cells; may be unset
+  engine::Ref<engine::Object> keyboard;  ///< key panel
+  engine::Ref<engine::Object> phkey;     ///< touch layout editor
+  engine::Ref<engine::Object> set;       ///< settings panel
+  engine::RecordRef<Settings> settings;
+  engine::RecordRef<KeyBorad> 默认;              ///< default keys and button layout; never changed
+  engine::RecordRef<KeyBorad> 自定义;            ///< the player's keys and button layout, saved as "key.txt"
+  engine::Ref<engine::Image> phone;              ///< touch-control switch; its child 0 is a text
+  engine::Ref<engine::Image> lig;                ///< stage-light switch; its child 0 is a text
+  std::vector<engine::Ref<engine::UiRect>> ptr;  ///< the layout editor's buttons, in the order of `bu`
+  std::vector<engine::Ref<engine::Text>> tex;    ///< key-name labels, one per key slot
+  engine::RecordRef<Information> inf;
+  engine::RecordRef<Bag> bag;
+  engine::Ref<ReadBag> read;       ///< the lobby's date component (the progress reset waits for its date)
+  engine::Ref<engine::Slider> so;  ///< music volume
+
+  // Our own additions to the option panels.
+  engine::Asset<engine::Picture> switch_on;   ///< a switch's picture while on
+  engine::Asset<engine::Picture> switch_off;  ///< a switch's picture while off
+  engine::Ref<engine::Text> prompt;           ///< the key panel's line that says which slot waits for a key
+  std::vector<std::string> slot_names;        ///< what each key slot does, in slot order ("玩家一 右")
+
+  // Run time only.
+  bool ischange = false;          ///< a key capture is armed
+  bool of = false;                ///< the key panel is open
+  int num1 = 0;                   ///< key slot of the armed capture
+  float tim = 0;                  ///< seconds left of the capture highlight
+  engine::Ref<engine::Image> im;  ///< button image of the slot being captured
+
+  static void Describe(engine::Schema<KeBoard2>& schema);
+
+  void Prepare() override;
+  void Tick() override;
+  void GuiEvent(const engine::UiEvent& event) override;
+
+  // --- the lobby's save and the progress reset (options.cpp)
+  /// Writes "key.txt", "set.txt", "bag.txt" and every catalogue entry's file.
+  void Save();
+  /// The one-time progress reset: acts only once the network date of this visit has arrived.
+  void 重置存档();
+
+  // --- the option buttons (options.cpp)
+  void change(int num);  ///< key-slot button: arms a key capture for slot `num`
+  void 重置();           ///< custom keys back to the defaults (button positions stay)
+  void onkey();          ///< opens the key panel
+  void offkey();         ///< closes the key panel and saves
+  void PhoneOn();        ///< opens the touch layout editor
+  void PhoneOff();       ///< closes it, keeping the positions, and saves
+  void 重置1();          ///< button positions back to the defaults (keys stay)
+  void Phone();          ///< toggles touch controls
+  void Light();          ///< toggles the stage light
+  void OnSet();          ///< opens the settings panel
+  void OffSet();         ///< closes it and saves
+
+ private:
+  void ShowKeyPanel();
+  void ShowSwitch(engine::Image* image, bool on);
+};
+
+/// The KeyBorad field that key slot `slot` binds (0 to 25), or null for any other slot.
+int* SlotKey(KeyBorad& keys, int slot);
+/// Binds `code` to `slot`. A slot that already had that key takes the slot's old one, so no key is ever bound
+/// twice. Does nothing for a slot outside 0 to 25.
+void Rebind(KeyBorad& keys, int slot, int code);
+/// The 26 keys of `from` into `to`; the button positions are not touched.
+void CopyKeys(const KeyBorad& from, KeyBorad& to);
+
+}  // namespace game
