@@ -389,7 +389,7 @@ local templates = {
              { damage = 550, jiang = 0.5, dashpower = 2, dashtime = 0.1, jianzhen = 0.06, high2 = 0.2, cshak = 0.35,
                sound = "battle/hit_medium" }),
       hitbox("Hitbox_d", { 2.90, 2.20, 0.63, 1.41 },
-             { damage = 1250, jiang = 0.8, dashpower = 5, dashtime = 0.2, jianzhen = 0.1, high = 1.0, cshak = 0.6,
+             { damage = 1250, jiang = 0.8, dashpower = 2.5, dashtime = 0.2, jianzhen = 0.1, high = 1.4, cshak = 0.6,
                sound = "battle/hit_heavy" }),
     } },
     { name = "Feet" },
