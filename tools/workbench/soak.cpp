@@ -155,6 +155,15 @@ void HandOff(game::Information& inf, const RoundSetup& setup, const Catalogue& c
   MatchStart(inf);
   inf.gamemode = setup.arena.mode;
   inf.ischaofan = setup.arena.enhanced;
+  if (setup.arena.mode == game::modes::kTrial && inf.settings) {
+    // A fresh run as the trial panel starts one: its first fighter row (0 means no run), at full health.
+    game::Settings& run = *inf.settings;
+    run.plnum = run.plnum1 = inf.pl1.size() > 1 ? 1 : 0;
+    run.now = static_cast<float>(inf.pl1[static_cast<std::size_t>(run.plnum)]->生命) / 1000 * 58000;
+    run.floor = 1;
+    run.card.clear();
+    run.coin = 0;
+  }
   if (dice.Int(0, 2) == 1) {  // later in a match
     inf.time = dice.Int(2, 4);
     inf.lh = static_cast<float>(dice.Int(8000, 34001));
