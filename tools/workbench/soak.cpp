@@ -60,7 +60,8 @@ struct Catalogue {
   std::vector<engine::RecordRef<game::MijuanInformation>> scrolls;    ///< the first is "none"
   std::vector<engine::RecordRef<game::TonglingInformation>> summons;  ///< likewise
   std::vector<Arena> arenas;
-  Fighter boss;  ///< the boss's entry, once there is one
+  Fighter boss;           ///< the boss's entry, once there is one
+  Fighter trial_fighter;  ///< the fighter of the trial run's row
 
   static constexpr int kControls = 2;
 
@@ -83,11 +84,15 @@ struct Catalogue {
     setup.left = fighters[static_cast<std::size_t>(pairing % (n * n) / n)];
     setup.right = fighters[static_cast<std::size_t>(pairing % n)];
     if (setup.arena.mode == game::modes::kBoss) setup.right = boss;
+    if (setup.arena.mode == game::modes::kTrial && trial_fighter) setup.left = trial_fighter;
     setup.scroll = scrolls[static_cast<std::size_t>((rest + pairing) % static_cast<int>(scrolls.size()))];
     setup.summon = summons[static_cast<std::size_t>((rest + pairing / 2) % static_cast<int>(summons.size()))];
     return setup;
   }
 };
+
+/// The trial fighter row a soaked run plays: the first (0 stands for no run) where there is more than one.
+std::size_t TrialRow(const game::Information& inf) { return inf.pl1.size() > 1 ? 1 : 0; }
 
 /// Modes whose battle set-up the game has: the boss only once its entry exists, the trial once there are
 /// trial fighters. Training never ends a round, so it is not soaked.
@@ -112,7 +117,10 @@ Catalogue ReadCatalogue(engine::Content& content, const game::Information& inf) 
     catalogue.boss = Fighter(boss, game::entries::kBoss);
     catalogue.arenas.push_back({m::kBoss});
   }
-  if (!inf.pl1.empty()) catalogue.arenas.push_back({m::kTrial});
+  if (!inf.pl1.empty()) {
+    catalogue.arenas.push_back({m::kTrial});
+    catalogue.trial_fighter = inf.pl1[TrialRow(inf)]->p;
+  }
   return catalogue;
 }
 
@@ -156,10 +164,11 @@ void HandOff(game::Information& inf, const RoundSetup& setup, const Catalogue& c
   inf.gamemode = setup.arena.mode;
   inf.ischaofan = setup.arena.enhanced;
   if (setup.arena.mode == game::modes::kTrial && inf.settings) {
-    // A fresh run as the trial panel starts one: its first fighter row (0 means no run), at full health.
+    // A fresh run as the trial panel starts one, at full health.
     game::Settings& run = *inf.settings;
-    run.plnum = run.plnum1 = inf.pl1.size() > 1 ? 1 : 0;
-    run.now = static_cast<float>(inf.pl1[static_cast<std::size_t>(run.plnum)]->生命) / 1000 * 58000;
+    const std::size_t row = TrialRow(inf);
+    run.plnum = run.plnum1 = static_cast<int>(row);
+    run.now = static_cast<float>(inf.pl1[row]->生命) / 1000 * 58000;
     run.floor = 1;
     run.card.clear();
     run.coin = 0;
@@ -227,7 +236,7 @@ class KeyMasher {
   int walk_left_ = 0;
 };
 
-/// The finite numbers of a behaviour's fields, found through its schema.
+/// Every number among a behaviour's fields, found through its schema, by dotted name.
 void CollectNumbers(const engine::Data& data, const std::string& prefix,
                     std::vector<std::pair<std::string, float>>& out) {
   if (data.is_number_float()) {
