@@ -275,9 +275,7 @@ class Observer {
   FrameView Look(long frame, const game::CreatPlayer& match) {
     FrameView view;
     view.frame = frame;
-    const auto& errors = world_.errors();
-    for (std::size_t i = errors_seen_; i < errors.size(); ++i) view.new_errors.push_back(errors[i]);
-    errors_seen_ = errors.size();
+    view.new_errors = NewErrors();
     view.time_scale = world_.time().scale();
     Spawned(frame, view.spawned);
     engine::Object* camera_object = world_.FindWithTag("MainCamera");
@@ -286,6 +284,14 @@ class Observer {
     for (const auto* fighter : {match.t1p.TryGet(), match.t2p.TryGet()})
       if (fighter) view.fighters.push_back(Fighter(*fighter, camera));
     return view;
+  }
+
+  /// Errors caught at a hook since the last look.
+  std::vector<std::string> NewErrors() {
+    const auto& errors = world_.errors();
+    std::vector<std::string> out(errors.begin() + static_cast<std::ptrdiff_t>(errors_seen_), errors.end());
+    errors_seen_ = errors.size();
+    return out;
   }
 
  private:
@@ -419,12 +425,14 @@ RoundResult PlayRound(const Options& options, unsigned seed, int index) {
         result.failures.push_back({"the scene changed before the round ended", frame, "to " + next});
       else if (next != "Play" && next != "Loading")
         result.failures.push_back({"the round led to an unexpected scene", frame, next});
+      // The way out and the next scene's first frame must go without an error too.
+      world.Frame();
+      for (const auto& error : observer.NewErrors())
+        result.failures.push_back({"caught error", frame + 1, error});
       break;
     }
     if (frame == 1) limit = static_cast<long>(battle->tim * InvariantChecker::kFramesPerSecond) + kRoundSlack;
-    for (auto& failure : checker.Check(observer.Look(frame, *match))) {
-      result.failures.push_back(failure);
-    }
+    for (auto& failure : checker.Check(observer.Look(frame, *match))) result.failures.push_back(failure);
     if (!ended_at && game::system::stop != game::results::kRunning) ended_at = frame;
     if (!ended_at && frame > limit) {
       result.failures.push_back(
