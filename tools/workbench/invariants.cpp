@@ -38,7 +38,8 @@ void InvariantChecker::CheckFighter(const FighterView& f, Streaks& s, const Fram
   // A hit may take health past a bound after the fighter's own step, which brings it back in the next frame
   // (below 0 to 0, a heal of the mystery arena's negative damage to the maximum): past it two frames in a
   // row is a fault.
-  const bool below = f.health<0, above = f.health> f.max_health;
+  const bool below = f.health < 0;
+  const bool above = f.health > f.max_health;
   s.health_out = below || above ? s.health_out + 1 : 0;
   if (s.health_out > 1)
     Report(out, view, who + (below ? ": health below 0" : ": health above the maximum"),
@@ -56,15 +57,17 @@ void InvariantChecker::CheckFighter(const FighterView& f, Streaks& s, const Fram
   s.off_stage = off_stage ? s.off_stage + 1 : 0;
   s.same_action = same_action ? s.same_action + 1 : (f.moving ? 0 : 1);
   s.state = f.state;
-  const auto too_long = [&](long streak, const std::string& what, const std::string& detail) {
-    if (streak > kLongest) Report(out, view, who + ": " + what + " longer than 15 s", detail);
+  const auto too_long = [&](long streak, const char* what) {
+    if (streak > kLongest)
+      Report(out, view, who + ": " + what + " longer than 15 s",
+             fmt::format("root at ({}, {}), state {}", f.x, f.y, f.state));
   };
-  too_long(s.held, "held", "");
-  too_long(s.stunned, "stunned", "");
-  too_long(s.out_of_sight, "out of sight", fmt::format("root at ({}, {})", f.x, f.y));
-  too_long(s.parked, "parked", fmt::format("root at ({}, {})", f.x, f.y));
-  too_long(s.off_stage, "off the stage", fmt::format("root at ({}, {})", f.x, f.y));
-  too_long(s.same_action, "in one action state", "state " + f.state);
+  too_long(s.held, "held");
+  too_long(s.stunned, "stunned");
+  too_long(s.out_of_sight, "out of sight");
+  too_long(s.parked, "parked");
+  too_long(s.off_stage, "off the stage");
+  too_long(s.same_action, "in one action state");
 
   if (f.idle && !f.live_attack_boxes.empty())
     Report(out, view, who + ": idle with a live attack box",

@@ -460,8 +460,10 @@ int RunSoak(const Options& options, const SoakOptions& soak) {
     try {
       result = PlayRound(options, options.seed, index);
     } catch (const std::exception& error) {
-      std::cerr << error.what() << "\n";
-      return 1;
+      // Without content or a battle scene no round can run: say why, and stop.
+      std::cout << fmt::format("round {}: {}\n", index, error.what());
+      ++failures;
+      break;
     }
     if (total == 0 && soak.only_round < 0) total = result.default_rounds;
     ++rounds;
