@@ -6,6 +6,7 @@
 
 #include "check.h"
 #include "engine/log.h"
+#include "moves.h"
 #include "script.h"
 
 namespace {
@@ -33,6 +34,11 @@ int main(int argc, char** argv) {
   app.require_subcommand(1);
 
   auto* check = app.add_subcommand("check", "load all content and report every mistake");
+  auto* moves =
+      app.add_subcommand("moves", "play each fighter's move list by key presses against a standing foe");
+  std::string moves_fighter, sheets;
+  moves->add_option("fighter", moves_fighter, "only this fighter (by record name)");
+  moves->add_option("--sheets", sheets, "draw a contact sheet of each move into this folder");
   auto* run = app.add_subcommand("run", "start the game as a player would and play a script");
   std::string script;
   run->add_option("script", script, "script file, or - for standard input")->required();
@@ -48,6 +54,7 @@ int main(int argc, char** argv) {
 
   CLI11_PARSE(app, argc, argv);
   if (check->parsed()) return workbench::RunCheck(options);
+  if (moves->parsed()) return workbench::RunMoves(options, moves_fighter, sheets);
   if (run->parsed()) {
     options.pictures = true;
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
