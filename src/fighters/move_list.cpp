@@ -30,6 +30,7 @@ void MoveExpect::Describe(engine::Schema<MoveExpect>& schema) {
       .Field("max_hits", &MoveExpect::max_hits)
       .Field("damage", &MoveExpect::damage)
       .Field("first_hit", &MoveExpect::first_hit)
+      .Field("air_hits", &MoveExpect::air_hits)
       .Field("reaches", &MoveExpect::reaches)
       .Field("foe_reaches", &MoveExpect::foe_reaches)
       .Field("foe_launched", &MoveExpect::foe_launched)

@@ -40,11 +40,12 @@ struct MoveSetup {
 
 /// What a move must do. Every check given must hold; hits and damage are the fighter's on the foe.
 struct MoveExpect {
-  int hits = 0;                          ///< at least this many frames in which the foe lost health
-  int max_hits = -1;                     ///< at most this many; -1 no limit
-  float damage = 0;                      ///< at least this much health taken from the foe
-  int first_hit = -1;                    ///< the first hit lands by this frame; -1 no limit
-  std::vector<std::string> reaches;      ///< states the fighter passes through
+  int hits = 0;                      ///< at least this many frames in which the foe lost health
+  int max_hits = -1;                 ///< at most this many; -1 no limit
+  float damage = 0;                  ///< at least this much health taken from the foe
+  int first_hit = -1;                ///< the first hit lands by this frame; -1 no limit
+  int air_hits = 0;                  ///< at least this many of the hits land while the foe is off the ground
+  std::vector<std::string> reaches;  ///< states the fighter passes through
   std::vector<std::string> foe_reaches;  ///< states the foe passes through
   bool foe_launched = false;             ///< the foe is off the ground at some frame
   bool foe_downed = false;               ///< the foe lands on its back ("Dao")

@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   app.add_option("--time-url", options.time_url, "address of the network date (default: offline)");
   app.add_option("--ca-file", options.ca_file, "certificates to trust for the network date");
   app.require_subcommand(1);
+  app.fallthrough();  // the shared options may also come after the command
 
   auto* check = app.add_subcommand("check", "load all content and report every mistake");
   auto* moves =

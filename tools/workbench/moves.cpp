@@ -90,6 +90,7 @@ struct Outcome {
   int frames = 0;
   int first_hit = -1;
   int hits = 0;
+  int air_hits = 0;  ///< hits while the foe was off the ground
   float damage = 0;
   bool foe_launched = false;
   bool escaped = false;
@@ -322,6 +323,7 @@ class MovePlayer {
     note(out.fighter, *round.fighter);
     note(out.foe, *round.foe);
     const bool hit = round.foe->healtha < foe_health;
+    if (hit && (round.foe->isJump || round.foe->Y > 0.05f)) ++out.air_hits;
     if (hit) {
       if (out.first_hit < 0) out.first_hit = frame;
       ++out.hits;
@@ -342,6 +344,8 @@ class MovePlayer {
       why.push_back(fmt::format("{} hits, wanted at least {}", out.hits, expect.hits));
     if (expect.max_hits >= 0 && out.hits > expect.max_hits)
       why.push_back(fmt::format("{} hits, wanted at most {}", out.hits, expect.max_hits));
+    if (out.air_hits < expect.air_hits)
+      why.push_back(fmt::format("{} hits in the air, wanted at least {}", out.air_hits, expect.air_hits));
     if (out.damage < expect.damage)
       why.push_back(fmt::format("damage {}, wanted at least {}", out.damage, expect.damage));
     if (expect.first_hit >= 0 && (out.first_hit < 0 || out.first_hit > expect.first_hit))
@@ -434,13 +438,15 @@ int RunMoves(Options options, const std::string& only, const std::string& sheets
     const game::MoveList& list = *content.Find<game::MoveList>(fighter);
     std::set<std::string> reached_states, reached_events;
     const engine::AnimationSet* set = nullptr;
+    std::size_t width = 0;
+    for (const game::Move& move : list.moves) width = std::max(width, move.name.size());
     for (const game::Move& move : list.moves) {
       const Outcome out = player.Play(list, move, foe);
       ++moves;
       const bool ok = out.failures.empty();
       if (!ok) ++failed;
       std::cout << fmt::format(
-          "{:<10} {:<30} first hit {:>4}  hits {:>2}  damage {:>6}  {}{}\n", fighter, move.name,
+          "{}  {:<{}}  first hit {:>4}  hits {:>2}  damage {:>6}  {}{}\n", fighter, move.name, width,
           out.first_hit < 0 ? std::string("-") : std::to_string(out.first_hit), out.hits,
           static_cast<long>(std::lround(out.damage)), ok ? "ok" : "failed: ", fmt::join(out.failures, "; "));
       for (const auto& [state, frame] : out.fighter.entered) reached_states.insert(state);
