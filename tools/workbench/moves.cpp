@@ -221,8 +221,8 @@ class MovePlayer {
     float min_x = std::min(start.x, round.foe->rig->position().x),
           max_x = std::max(start.x, round.foe->rig->position().x);
 
-    engine::Animator& animator = *round.fighter->anim;
-    animator.on_event = [&out](const std::string& state, const engine::EventKey& event) {
+    engine::Ref<engine::Animator> animator = round.fighter->anim;
+    animator->on_event = [&out](const std::string& state, const engine::EventKey& event) {
       out.events.insert(EventName(state, event));
     };
     float foe_health = round.foe->healtha;
@@ -276,16 +276,25 @@ class MovePlayer {
           round.fighter->anim->state().IsTag("idle"))
         break;
     }
-    animator.on_event = nullptr;
+    if (engine::Animator* still = animator.TryGet()) still->on_event = nullptr;
+    // A key still down when the move ends comes up, so that the next move starts with none held.
+    for (auto& k : keys)
+      if (k.pressed && !k.released && k.code) world.input().KeyUp(k.code);
     out.frames = frame + 1;
     if (frame >= kLongestMove)
       out.failures.push_back(fmt::format("not standing again after {} frames", kLongestMove));
-    for (const auto& k : keys)
-      if (!k.pressed)
-        out.failures.push_back(fmt::format("{} never reached \"{}\" to press {}", k.foe ? "the foe" : "he",
-                                           k.key->after, k.key->key));
+    for (const auto& k : keys) {
+      if (k.pressed) continue;
+      const char* who = k.foe ? "the foe" : "he";
+      out.failures.push_back(
+          k.key->after.empty()
+              ? fmt::format("the move ended before {} pressed {}", who, k.key->key)
+              : fmt::format("{} never reached \"{}\" to press {}", who, k.key->after, k.key->key));
+    }
     for (int i = errors_before; i < world.error_count(); ++i)
-      out.failures.push_back("caught: " + world.errors()[static_cast<std::size_t>(i)]);
+      out.failures.push_back(static_cast<std::size_t>(i) < world.errors().size()
+                                 ? "caught: " + world.errors()[static_cast<std::size_t>(i)]
+                                 : "caught an error at a hook");
     Judge(move.expect, out);
     if (!sheets_.empty()) Draw(list, move, taken, min_x, max_x, start.y, out);
     return out;
