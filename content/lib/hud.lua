@@ -226,14 +226,33 @@ end
 function hud.banner(o)
   local lettering = o.lettering and ui.image { name = "Lettering", anchor = ui.center, at = {0, 150},
                                                 size = {373, 200}, picture = o.lettering, raycast = false } or nil
+  local y = o.y or 60
   local children = {
-    ui.image { name = "Plate", anchor = ui.center, at = {0, o.y or 60}, size = {720, 160}, picture = o.plate,
+    ui.image { name = "Plate", anchor = ui.center, at = {0, y}, size = {720, 160}, picture = o.plate,
                alpha = 0, blocks_input = false, raycast = false, children = {
-      ui.text { name = "Text", anchor = ui.center, size = {560, 110}, text = o.text, font = "heading",
+      ui.text { name = "Text", anchor = ui.center, size = {560, 110}, text = o.number and "" or o.text, font = "heading",
                 font_size = o.font_size or 76, color = ui.gold, outline = 5, outline_color = ui.ink, wrap = false },
       lettering,
     } },
+    -- Child 1: the winner's portrait beside the plate (the match controller gives it its picture).
+    ui.image { name = "Portrait", anchor = ui.center, at = {-300, y + 6}, size = {132, 132}, color = "#ffffff",
+               active = o.portrait or false, alpha = 0, blocks_input = false, raycast = false },
   }
+  if o.number then
+    -- The round banner reads "第 [numeral] 回合": the words on the plate around the round's medallion,
+    -- child 5 (the match controller gives it the round's picture).
+    local words = function(name, text, x)
+      return ui.text { name = name, anchor = ui.center, at = {x, y}, size = {200, 110}, text = text, font = "heading",
+                       font_size = 76, color = ui.gold, outline = 5, outline_color = ui.ink, wrap = false,
+                       alpha = 0, blocks_input = false }
+    end
+    children[#children + 1] = words("Before", "第", -132)
+    children[#children + 1] = words("After", "回合", 104)
+    children[#children + 1] = ui.image { name = "Glow", anchor = ui.center, at = {-34, y}, size = {164, 164},
+                                         color = {255, 217, 138, 0}, circle = true, raycast = false }
+    children[#children + 1] = ui.image { name = "Number", anchor = ui.center, at = {-34, y + 2}, size = {118, 118},
+                                         picture = "ui/hud/round_1", alpha = 0, blocks_input = false, raycast = false }
+  end
   local components = { { class = "Canvas", sorting_order = 20 }, { class = "Animator", set = o.set or "banner_in", unscaled = true } }
   for _, c in ipairs(o.components or {}) do components[#components + 1] = c end
   return { name = o.name, children = children, components = components }

@@ -3,6 +3,7 @@
 local ui = import("ui")
 local kit = import("kit")
 local hud = import("hud")
+local fx = import("fx")
 
 local switch, overlay = kit.switcher("/Canvas", { sound = "/Music" })
 
@@ -13,10 +14,16 @@ local layout = {
 }
 local elements, fields = hud.build("/Canvas", layout)
 
-local children = {}
+-- Under the HUD: the shade of a slowed time stop and the glow of a running burst, both off until the
+-- battle system shows them.
+local children = {
+  ui.image { name = "TimeStop", stretch = true, color = {27, 18, 38, 110}, active = false, raycast = false },
+  ui.image { name = "Burst", stretch = true, picture = "battle/burst_edge", color = "#ffffff", active = false,
+             raycast = false },
+}
 for _, e in ipairs(elements) do children[#children + 1] = e end
-children[#children + 1] = kit.button { name = "Leave", style = "medium", ink = true, anchor = ui.top_right,
-                                       at = {-24, -140}, size = {176, 64}, font_size = 26, text = "返回大厅",
+children[#children + 1] = kit.button { name = "Leave", style = "medium", ink = true, anchor = ui.top,
+                                       at = {0, -150}, size = {160, 60}, font_size = 24, text = "返回大厅",
                                        sound = "menu/back",
                                        on_click = { ui.call("/Canvas", "StartButton.Change5", "Player2") } }
 -- The training buttons, shown only in training: the infinite mode and full health for both.
@@ -37,17 +44,21 @@ table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", f
 
 -- The battle system and its HUD fields.
 local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
-                 cp = "/Match" }
+                 cp = "/Match", map = { "/Stage" }, black = "/Canvas/TimeStop", baonu = "/Canvas/Burst",
+                 batia = "armour_spark" }
 for name, value in pairs(fields) do system[name] = value end
 
 local gong = "battle/gong"
 
 return {
   scenes = { Play = {
-    { name = "Main Camera", tag = "MainCamera", position = {0, 0, -100}, components = {
-      { class = "Camera", size = 3.8 },
-      { class = "CameraFollow", smoothing = 0.12, minPosition = {-4, 0, 0}, maxPosition = {4, 1.5, 0} },
-      { class = "CameraZoom", size = 3.8, zoom = 3.0 },
+    -- The camera rests over the middle of the stage, the floor in the lower half of the view: at its
+    -- normal size the whole walled stage is in sight and it only drifts sideways after the fighters; it
+    -- keeps a 16:9 view's width on narrower screens.
+    { name = "Main Camera", tag = "MainCamera", position = {0.3, 2.13, -100}, components = {
+      { class = "Camera", size = 3.6, narrowest_aspect = 16 / 9 },
+      { class = "CameraFollow", smoothing = 0.12, minPosition = {0, 2.13, 0}, maxPosition = {0.6, 2.13, 0} },
+      { class = "CameraZoom", size = 3.6, zoom = 2.9 },
     } },
     -- The shake sits on the object tagged "Camera" and shakes the main camera.
     { name = "Camera Shake", tag = "Camera", components = {
@@ -55,17 +66,38 @@ return {
     } },
     { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
     { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
-    { name = "Stage", components = { { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true } } },
-    -- The match controller; the fighters stand on the floor line about four units apart.
+    -- The stage follows the camera layer by layer; its light overlay is a clip of its own, drawn over
+    -- the paving, so that the light setting can switch it off.
+    { name = "Stage", components = {
+      { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true, rest = {0.3, 2.13}, rest_size = 3.6 },
+    }, children = {
+      { name = "Light", components = {
+        { class = "VideoPlayer", clip = "lantern_bridge_light", behind_world = true, sorting_order = -999,
+          rest = {0.3, 2.13}, rest_size = 3.6 },
+      } },
+    } },
+    -- The walls: roots stay within x -6.4 to 7.0 and depth -1.5 to 0.95 (the walls' faces are half a
+    -- footprint farther out). Only the side walls report contacts by tag.
+    { name = "Walls", children = {
+      { name = "Left Wall", tag = "Lw", layer = "Wall", position = {-7.3, -0.27, 0},
+        components = { { class = "BoxCollider", size = {1, 10} } } },
+      { name = "Right Wall", tag = "Rw", layer = "Wall", position = {7.9, -0.27, 0},
+        components = { { class = "BoxCollider", size = {1, 10} } } },
+      { name = "Back Wall", layer = "Wall", position = {0.3, 1.6, 0},
+        components = { { class = "BoxCollider", size = {20, 1} } } },
+      { name = "Front Wall", layer = "Wall", position = {0.3, -2.15, 0},
+        components = { { class = "BoxCollider", size = {20, 1} } } },
+    } },
+    -- The match controller; the fighters start on the stage's middle line, 3.6 units apart.
     { name = "Match", components = { {
       class = "CreatPlayer", inf = "Information", p1 = "/Match/Left", p2 = "/Match/Right",
-      feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round_1", ko = "banner_ko",
+      feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round", number = { "ui/hud/round_1", "ui/hud/round_2", "ui/hud/round_3", "ui/hud/round_4", "ui/hud/round_5" }, ko = "banner_ko",
       ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
       le = "/Canvas/Left/Portrait/Face", ri = "/Canvas/Right/Portrait/Face",
-      wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
+      lig = "/Stage/Light", wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
     } }, children = {
-      { name = "Left", position = {-2, -2.2, 0} },
-      { name = "Right", position = {2, -2.2, 0}, rotation = {0, 180, 0} },
+      { name = "Left", position = {-1.5, -0.27, 0} },
+      { name = "Right", position = {2.1, -0.27, 0}, rotation = {0, 180, 0} },
     } },
     -- Parents of the result banners and of the ultimate cut-in.
     { name = "Other", tag = "Other" },
@@ -75,12 +107,11 @@ return {
   } },
 
   templates = {
-    banner_round_1 = hud.banner { name = "banner_round_1", plate = "ui/hud/banner_round", text = "第一回合", set = "round_in",
-                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
-    banner_round_2 = hud.banner { name = "banner_round_2", plate = "ui/hud/banner_round", text = "第二回合", set = "round_in",
-                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
-    banner_round_3 = hud.banner { name = "banner_round_3", plate = "ui/hud/banner_round", text = "决胜回合", set = "round_in",
-                                  components = { { class = "StartSound", t = 1, sounds = { gong, gong } } } },
+    -- The round banner: the bronze plate struck once for each round, then the drums call the fight.
+    banner_round = hud.banner { name = "banner_round", plate = "ui/hud/banner_round", number = true, set = "round_in",
+                                components = { { class = "StartSound", t = 1, sounds = {
+                                  "battle/fight", "battle/round_1", "battle/round_2", "battle/round_3",
+                                  "battle/round_4", "battle/round_5" } } } },
     banner_ko = hud.banner { name = "banner_ko", plate = "ui/hud/banner_ko", text = "击倒", font_size = 84,
                              lettering = "ui/hud/ko_lettering",
                              components = { { class = "PlaySound", isstart = true, n = 0, sounds = { "battle/ko" } },
@@ -88,11 +119,13 @@ return {
     banner_timeout = hud.banner { name = "banner_timeout", plate = "ui/hud/banner_timeout", text = "时间到",
                                   components = { { class = "PlaySound", isstart = true, n = 0, sounds = { gong } },
                                                  { class = "Delete", time = 2.2, unscale = true } } },
-    banner_win = hud.banner { name = "banner_win", plate = "ui/hud/banner_win", text = "胜利",
+    banner_win = hud.banner { name = "banner_win", plate = "ui/hud/banner_win", text = "胜利", portrait = true,
                               components = { { class = "Delete", time = 2.2, unscale = true } } },
     banner_draw = hud.banner { name = "banner_draw", plate = "ui/hud/banner_draw", text = "平局",
                                components = { { class = "Delete", time = 2.2, unscale = true } } },
     float = hud.float { name = "float" },
+    -- A blow on super armour glances off: a steel ring where it lands instead of the attack's spark.
+    armour_spark = fx.spark("armour_spark", { picture = "battle/armour_ring", height = 1.1, ahead = 0.1, size = 1.1 }),
     -- The feet markers that tell the two sides apart in a mirror match.
     feet_left = { name = "feet_left", components = { { class = "SpriteRenderer", picture = "battle/feet_left", order = -1 } } },
     feet_right = { name = "feet_right", components = { { class = "SpriteRenderer", picture = "battle/feet_right", order = -1 } } },
@@ -122,6 +155,9 @@ return {
           { path = "Plate", field = "scale", keys = { [0] = {2.2, 2.2, 1}, [9] = {0.94, 0.94, 1}, [13] = {1, 1, 1} } },
           { path = "Plate", class = "CanvasGroup", field = "alpha",
             keys = { [0] = 0, [7] = 1, [102] = 1, [120] = 0 } },
+          -- a winner's portrait swings in after the plate
+          { path = "Portrait", field = "scale", keys = { [0] = {0.4, 0.4, 1}, [10] = {0.4, 0.4, 1}, [16] = {1.1, 1.1, 1}, [20] = {1, 1, 1} } },
+          { path = "Portrait", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [10] = 0, [15] = 1, [102] = 1, [120] = 0 } },
         } },
       },
     },
@@ -133,6 +169,16 @@ return {
           { path = "Plate", field = "scale", keys = { [0] = {2.2, 2.2, 1}, [9] = {0.94, 0.94, 1}, [13] = {1, 1, 1} } },
           { path = "Plate", class = "CanvasGroup", field = "alpha",
             keys = { [0] = 0, [7] = 1, [102] = 1, [120] = 0 } },
+          { path = "Before", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [9] = 0, [13] = 1, [102] = 1, [120] = 0 } },
+          { path = "After", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [9] = 0, [13] = 1, [102] = 1, [120] = 0 } },
+          -- the medallion drops in after the plate and flares as the fight is called
+          { path = "Number", field = "scale",
+            keys = { [0] = {3, 3, 1}, [10] = {3, 3, 1}, [18] = {0.9, 0.9, 1}, [22] = {1, 1, 1}, [70] = {1, 1, 1},
+                     [74] = {1.25, 1.25, 1}, [80] = {1, 1, 1} } },
+          { path = "Number", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [10] = 0, [16] = 1, [102] = 1, [120] = 0 } },
+          { path = "Glow", class = "Image", field = "color",
+            keys = { [0] = {255, 217, 138, 0}, [70] = {255, 217, 138, 0}, [74] = {255, 217, 138, 200},
+                     [90] = {255, 217, 138, 0} } },
         }, events = { [0] = "StartSound.Round", [70] = "StartSound.Fight", [120] = "StartSound.Delete" } },
       },
     },

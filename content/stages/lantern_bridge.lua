@@ -1,15 +1,15 @@
 -- 灯桥: the first battle stage, a stone plaza by the river at dusk between pagoda houses, under strings
 -- of lanterns. Layers are listed back to front, as for a menu cover (docs/content-pipeline.md): positions are
 -- layout units of the 1280x720 view, the art is baked at 1.5 pixels per unit, and the full layers are
--- 1360x720 units (the view plus 40 units on each side for the sway). Every period divides `loop`.
+-- 1360x720 units (the view plus 40 units on each side for the camera's drift). Every period divides `loop`.
 --
--- The floor line, where the fighters' feet stand, is 568.8 units down: 79% of the view's height.
+-- The paving runs from the curb at 478 units down to the view's foot; the fighters' depth band maps onto it
+-- (the camera in content/scenes/play.lua). The floor layer reaches past the view on every side.
 return { videos = { lantern_bridge = {
   title = "灯桥",
   view = {1280, 720},
   pixels_per_unit = 1.5,
   loop = 240,
-  sway = { amplitude = 12, period = 60 },
   layers = {
     -- full layers are centred on the view
     { name = "sky", image = "stages/lantern_bridge/sky", depth = 0.02 },
@@ -42,9 +42,18 @@ return { videos = { lantern_bridge = {
       motions = { { kind = "swing", degrees = 3, period = 8, phase = 0.59 } } },
     { name = "lantern_12", image = "stages/lantern_bridge/lantern_amber", depth = 0.6, at = {959.9, 305.8}, anchor = {0.5, 0.012}, scale = 0.8,
       motions = { { kind = "swing", degrees = 3, period = 8, phase = 0.39 } } },
-    -- the paving; the fighters stand on it at y = 568.8, 79% of the view's height
-    { name = "floor", image = "stages/lantern_bridge/floor", depth = 0.9 },
-    -- warm light of the lanterns and windows, drawn additively; the battle can switch it off
+    -- the paving, which keeps to the world: the fighters' feet stay on it as the camera moves
+    { name = "floor", image = "stages/lantern_bridge/floor", depth = 1 },
+  },
+},
+-- The warm light of the lanterns and windows, drawn additively over the paving; the battle can switch it
+-- off (the light setting).
+lantern_bridge_light = {
+  title = "灯桥 · 灯光",
+  view = {1280, 720},
+  pixels_per_unit = 1.5,
+  loop = 240,
+  layers = {
     { name = "light", image = "stages/lantern_bridge/light", depth = 0.6, alpha = 0.9, blend = "add",
       motions = { { kind = "pulse", low = 0.85, high = 1, period = 3 } } },
   },

@@ -4,8 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/camera_rig.h"
 #include "battle/constants.h"
-#include "battle/stand_ins.h"
+#include "battle/creat_player.h"
+#include "battle/effects.h"
+#include "battle/hud.h"
+#include "battle/touch.h"
+#include "engine/camera.h"
 #include "engine/content.h"
 #include "engine/object.h"
 #include "engine/physics.h"

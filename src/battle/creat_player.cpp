@@ -152,6 +152,14 @@ void CreatPlayer::Init() {
       break;
     case modes::kTrial: {
       const Settings& settings = *in.settings;
+      // The trial cards he owns bring their battle effects onto his body.
+      for (int id : settings.card) {
+        if (id < 0 || id >= static_cast<int>(in.card.size())) continue;
+        const 卡牌* owned = in.card[static_cast<std::size_t>(id)].TryGet();
+        if (owned && owned->effect)
+          world().Spawn(*owned->effect.Get(), left->object().WorldPosition(), left->object().WorldRotation(),
+                        &left->object());
+      }
       const float trial_floor = static_cast<float>(settings.floor);
       left->healtha = settings.now;
       in.ladd = in.攻1() / 100;
@@ -169,23 +177,12 @@ void CreatPlayer::Init() {
   }
 }
 
-const engine::Template& CreatPlayer::RoundBanner(int round) const {
-  // A banner of the round's own ("banner_round_<n>", named like `begin`), the last one for later rounds.
-  const std::string& name = begin.name();
-  const std::string stem = name.substr(0, name.find_last_not_of("0123456789") + 1);
-  if (stem != name) {
-    for (int n = round; n > 1; --n)
-      if (const engine::Template* own = world().content().FindTemplate(stem + std::to_string(n))) return *own;
-  }
-  return *begin.Get();
-}
-
 void CreatPlayer::Prepare() {
   if (!inf) return;
   Information& in = *inf;
   if (!in.istrain && begin) {
     if (engine::Object* canvas = world().FindWithTag("Canvas")) {
-      engine::Object* banner = world().Spawn(RoundBanner(in.time), canvas);
+      engine::Object* banner = world().Spawn(*begin.Get(), canvas);
       if (auto* sound = banner->Get<StartSound>()) sound->t = in.time;
       const int index = in.time - 1;
       if (banner->ChildCount() > 5 && index >= 0 && index < static_cast<int>(number.size()))

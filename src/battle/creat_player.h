@@ -65,7 +65,6 @@ class CreatPlayer : public engine::Component {
  private:
   bool Training() const;
   float TowerLeftHealth() const;
-  const engine::Template& RoundBanner(int round) const;
   void React();
   void BookMatchEnd();
   void BookTrialWin();

@@ -232,8 +232,9 @@ void CutIn::Describe(engine::Schema<CutIn>& schema) {
 void AoyiPicture::Describe(engine::Schema<AoyiPicture>& schema) { schema.Field("ay", &AoyiPicture::ay); }
 
 const CutIn* AoyiPicture::For(const std::string& defeated) const {
-  for (const auto& entry : ay)
-    if (!entry.name.empty() && entry.name == defeated) return &entry;
+  // Entry 0 is the default; of the others the last one made for this foe wins.
+  for (std::size_t k = ay.size(); k > 1; --k)
+    if (ay[k - 1].name == defeated) return &ay[k - 1];
   return ay.empty() ? nullptr : &ay.front();
 }
 

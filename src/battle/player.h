@@ -9,14 +9,20 @@
 #include <string>
 
 #include "battle/battle_system.h"
-#include "battle/stand_ins.h"
+#include "battle/camera_rig.h"
+#include "battle/creat_player.h"
+#include "battle/effects.h"
+#include "battle/hud.h"
+#include "battle/touch.h"
 #include "engine/animation.h"
+#include "engine/camera.h"
 #include "engine/content.h"
 #include "engine/object.h"
 #include "engine/physics.h"
 #include "engine/routine.h"
 #include "engine/schema.h"
 #include "engine/sprite_renderer.h"
+#include "engine/ui.h"
 #include "state/information.h"
 
 namespace game {

@@ -2,9 +2,15 @@
 
 #include "battle/attack.h"
 #include "battle/battle_system.h"
+#include "battle/camera_rig.h"
+#include "battle/creat_player.h"
+#include "battle/effects.h"
+#include "battle/hud.h"
 #include "battle/player.h"
 #include "battle/result_screen.h"
-#include "battle/stand_ins.h"
+#include "battle/touch.h"
+#include "engine/camera.h"
+#include "engine/ui.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 namespace game {
 
-/// The fighter base, attack objects, the battle system and the small stand-ins they reach.
+/// The fighter base, the attack objects and the battle system.
 void RegisterBattle(engine::Registry& registry);
 
 }  // namespace game

@@ -32,6 +32,13 @@ void Camera::LateTick() {
   if (amplitude <= 0) shake = {0, 0};
 }
 
+float Camera::PixelsPerUnitAt(Vec2 output, float at_size) const {
+  const float half = at_size > 0.01f ? at_size : 0.01f;
+  const float by_height = output.y / (2.0f * half);
+  if (narrowest_aspect <= 0 || output.y <= 0) return by_height;
+  return std::min(by_height, output.x / (2.0f * half * narrowest_aspect));
+}
+
 Vec2 Camera::Center() const {
   const Vec3 p = object().WorldPosition();
   return {p.x + shake.x, p.y + shake.y};

@@ -10,11 +10,15 @@ class Camera : public Component {
   Color background{0, 0, 0, 1};  ///< cleared to before drawing
   Vec2 shake{0, 0};              ///< offset added this frame by shake noise, world units
   float shake_frequency = 18;    ///< how fast the shake noise wanders, per second
+  /// The narrowest width / height the view keeps: on a narrower output (4:3 on a 16:9 stage) the view
+  /// widens to this aspect and shows more above and below instead of cutting the sides. 0: height only.
+  float narrowest_aspect = 0;
 
   static void Describe(Schema<Camera>& schema) {
     schema.Field("size", &Camera::size)
         .Field("background", &Camera::background)
-        .Field("shake_frequency", &Camera::shake_frequency);
+        .Field("shake_frequency", &Camera::shake_frequency)
+        .Field("narrowest_aspect", &Camera::narrowest_aspect);
   }
 
   /// Shakes with this amplitude (world units), fading out over the time (unscaled seconds).
@@ -30,7 +34,9 @@ class Camera : public Component {
   /// World units to output pixels: y up in the world, down on screen.
   Vec2 WorldToScreen(Vec2 world, Vec2 output) const;
   Vec2 ScreenToWorld(Vec2 screen, Vec2 output) const;
-  float PixelsPerUnit(Vec2 output) const { return output.y / (2.0f * (size > 0.01f ? size : 0.01f)); }
+  float PixelsPerUnit(Vec2 output) const { return PixelsPerUnitAt(output, size); }
+  /// The same at another size (the stage's rest size, for its parallax).
+  float PixelsPerUnitAt(Vec2 output, float at_size) const;
   Vec2 Center() const;
 
  private:

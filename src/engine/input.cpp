@@ -86,11 +86,10 @@ int keys::FromName(const std::string& name) {
     return out;
   };
   const std::string wanted = fold(name);
-  // A letter is its lower-case code, as bindings store it, whichever case it is written in.
-  if (wanted.size() == 1 && wanted[0] >= 'a' && wanted[0] <= 'z') return wanted[0];
   if (wanted == "escape") return kEscape;
   if (wanted == "return") return kReturn;
   for (int code = 1; code < 320; ++code) {
+    if (code >= 'A' && code <= 'Z') continue;  // letter keys are their lower-case codes
     const std::string known = Name(code);
     if (known != "?" && !known.empty() && fold(known) == wanted) return code;
   }

@@ -1,8 +1,10 @@
 #include "engine/video.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "engine/camera.h"
 #include "engine/content.h"
 #include "engine/world.h"
 
@@ -114,7 +116,9 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& schema) {
       .Field("playing", &VideoPlayer::playing)
       .Field("sorting_order", &VideoPlayer::sorting_order)
       .Field("behind_world", &VideoPlayer::behind_world)
-      .Field("time", &VideoPlayer::time);
+      .Field("time", &VideoPlayer::time)
+      .Field("rest", &VideoPlayer::rest)
+      .Field("rest_size", &VideoPlayer::rest_size);
 }
 
 void VideoPlayer::SetClip(Asset<VideoClip> new_clip) {
@@ -133,9 +137,22 @@ void VideoPlayer::Draw(DrawContext& context) {
   const VideoClip& c = *clip.Get();
   constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
   // Cover the output: the view scales to fill it and its middle stays in the middle.
-  const float fit = std::max(context.output.x / c.view.x, context.output.y / c.view.y);
-  const Vec2 origin{(context.output.x - c.view.x * fit) * 0.5f, (context.output.y - c.view.y * fit) * 0.5f};
+  const float cover = std::max(context.output.x / c.view.x, context.output.y / c.view.y);
+  const Vec2 middle{context.output.x * 0.5f, context.output.y * 0.5f};
   const float sway = c.sway_period > 0 ? c.sway_amplitude * std::sin(kTau * time / c.sway_period) : 0.0f;
+  // A stage on the camera: at depth 1 a layer takes the world's own scale (which may fit the view inside
+  // the output rather than cover it) and follows the camera's moves, shake and zoom; far layers cover
+  // the output and move less.
+  const Camera* camera = behind_world && rest_size > 0 ? context.camera : nullptr;
+  float world_fit = cover, zoom = 1;
+  Vec2 moved{0, 0};  // output pixels the world has moved since rest, y down
+  if (camera) {
+    world_fit = camera->PixelsPerUnitAt(context.output, rest_size) * 2.0f * rest_size / c.view.y;
+    zoom = rest_size / std::max(0.01f, camera->size);
+    const float ppu = camera->PixelsPerUnit(context.output);
+    const Vec2 at = camera->Center();
+    moved = {-(at.x - rest.x) * ppu, (at.y - rest.y) * ppu};
+  }
   int index = 0;
   for (const auto& layer : c.layers) {
     ++index;
@@ -173,10 +190,15 @@ void VideoPlayer::Draw(DrawContext& context) {
     const Vec2 anchor = layer.placed ? layer.anchor : Vec2{0.5f, 0.5f};
     const float rad = angle * std::numbers::pi_v<float> / 180.0f;
     const float co = std::cos(rad), si = std::sin(rad);
+    const float d = std::clamp(layer.depth, 0.0f, 1.0f);
+    // Only the near layers need the world's scale; far ones keep covering the output.
+    const float near = d * d * d;
+    const float fit = camera ? (cover + (world_fit - cover) * near) * (1.0f + (zoom - 1.0f) * d) : cover;
+    const Vec2 follow = moved * d;
     auto corner = [&](float u, float v, float shift) {
       const Vec2 local{(u - anchor.x) * size.x + shift, (v - anchor.y) * size.y};
       const Vec2 turned{local.x * co - local.y * si, local.x * si + local.y * co};
-      return origin + (at + offset + turned) * fit;
+      return middle + follow + (at + offset + turned - c.view * 0.5f) * fit;
     };
     const Color color{1, 1, 1, std::clamp(alpha, 0.0f, 1.0f)};
     const Blend blend = layer.additive ? Blend::Additive : Blend::Normal;

@@ -62,6 +62,11 @@ class VideoPlayer : public Component, public Drawable {
   int sorting_order = -1000;  ///< screen order; canvases start at 0
   bool behind_world = false;  ///< drawn behind the world's sprites (a battle stage) instead of over them
   float time = 0;             ///< seconds into the clip
+  /// A stage follows the main camera: where the camera rests (world point at the view's centre) and its
+  /// size there. Each layer then moves and zooms with the camera by its depth; a layer of depth 1 stays
+  /// on the world exactly, so the fighters' feet keep to the floor. `rest_size` 0: a still backdrop.
+  Vec2 rest{0, 0};
+  float rest_size = 0;
 
   static void Describe(Schema<VideoPlayer>& schema);
   void Tick() override;

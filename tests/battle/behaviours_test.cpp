@@ -404,3 +404,26 @@ TEST_F(BattleWorld, SoundsPlayByIndexOnTheSoundSource) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// The cut-in after an ultimate finish: the last entry made for the defeated foe, never entry 0 by name.
+TEST(CutInTable, TheLastEntryForTheFoeFromIndexOneElseTheDefault) {
+  AoyiPicture table;
+  const auto entry = [](const char* name, const char* line) {
+    CutIn made;
+    made.name = name;
+    made.cn = line;
+    return made;
+  };
+  table.ay = {entry("Wendor(Clone)", "default"), entry("Perrow(Clone)", "first"),
+              entry("Perrow(Clone)", "second")};
+  EXPECT_EQ(table.For("Perrow(Clone)")->cn, "second");
+  EXPECT_EQ(table.For("Wendor(Clone)")->cn, "default") << "entry 0 is the default, not matched by name";
+  EXPECT_EQ(table.For("Brann(Clone)")->cn, "default");
+  EXPECT_EQ(AoyiPicture{}.For("Brann(Clone)"), nullptr);
+}
+
+}  // namespace
+}  // namespace game

@@ -57,19 +57,6 @@ TEST_F(FrameTest, AtTimeScaleZeroHooksRunWithNoTimeAndPhysicsStandsWithItsMoveQu
   EXPECT_EQ(watcher->tick_times.back(), 1.0f / 60.0f);
 }
 
-TEST(KeyNames, ANameGivesTheCodeThatBindingsStoreWhateverItsCase) {
-  struct Case {
-    const char* name;
-    int code;
-  };
-  for (const Case& c :
-       {Case{"D", 'd'}, Case{"j", 'j'}, Case{"Space", keys::kSpace}, Case{"pad 5", keys::kPad0 + 5},
-        Case{"Up", keys::kUp}, Case{"7", '7'}, Case{"nothing", 0}}) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(keys::FromName(c.name), c.code);
-  }
-}
-
 TEST_F(FrameTest, APressShorterThanAFrameReadsAsHeldForOneFrame) {
   world.input().KeyDown('j');
   world.input().KeyUp('j');

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -178,7 +179,7 @@ class Runner {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
     } else if (command == "match") {
-      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [ai] [train]");
+      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -338,6 +339,7 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
   inf->rt.clear();
   inf->gamemode = 0;
   inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
+  int round = 1;
   for (const std::string& option : options) {
     if (option == "ai")
       inf->isai = true;
@@ -347,13 +349,15 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
       inf->ischaofan = true;
     else if (option.rfind("mode=", 0) == 0)
       inf->gamemode = std::stoi(option.substr(5));
+    else if (option.rfind("round=", 0) == 0)
+      round = std::max(1, std::stoi(option.substr(6)));
     else
       return why = "unknown option " + option, false;
   }
   inf->lh = inf->rh = 34000;
   inf->lay = inf->ray = 2;
   inf->ln = inf->rn = 0;
-  inf->time = 1;
+  inf->time = round;
   inf->loading = 0;
   inf->l毅力 = inf->r毅力 = false;
   harness.world().LoadScene("Play");

@@ -12,7 +12,8 @@ namespace workbench {
 int RunScript(Harness& harness, const std::string& path);
 
 /// Sets up a match as the selection screen would and loads the battle ("Play"), then runs its first frame:
-/// fighters by record name; options "ai", "train", "enhanced", "mode=N". False with a reason otherwise.
+/// fighters by record name; options "ai", "train", "enhanced", "mode=N", "round=N". False with a reason
+/// otherwise.
 bool StartMatch(Harness& harness, const std::string& left, const std::string& right,
                 const std::vector<std::string>& options, std::string& why);
 

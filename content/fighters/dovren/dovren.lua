@@ -2,6 +2,7 @@
 -- Figure space is world units, y up, his feet at (0, 0), facing right. At rest (as drawn) his hip joint
 -- is at (0, 0.99), his ankles at y 0.12 (the soles on the ground) and his front grip at (0.62, 1.06).
 local anim = import("animation")
+local fx = import("fx")
 local mv = import("moves")
 
 local G = 0.12  -- ankle height with the sole flat on the ground
@@ -206,7 +207,7 @@ local set = {
     Attack_b = { tag = "a", frames = 32,
       poses = keys { 0, "guard", 7, "sweep_wind", 10, "sweep", 12, "sweep", 26, "sweep_hold", 32, "guard" },
       tracks = { anim.on("Hitbox_b", "BoxCollider", 8, 12) },
-      events = { [6] = { "PlaySound.Sound", 0 }, [26] = { "GoToNextAttackAction", 0 } } },
+      events = { [6] = { "PlaySound.Sound", 0 }, [7] = lunge(3, 0.1), [26] = { "GoToNextAttackAction", 0 } } },
     Attack_c = { tag = "a", frames = 36,
       poses = keys { 0, "guard", 9, "smash_wind", 12, "smash", 14, "smash", 29, "smash_hold", 36, "guard" },
       tracks = { anim.on("Hitbox_c", "BoxCollider", 10, 14) },
@@ -224,10 +225,11 @@ local set = {
     Skill_i = { tag = "t", frames = 44,
       poses = keys { 0, "guard", 5, "rope_wind", 9, "rope_whirl", 12, "rope_throw", 14, "rope_throw", 28, "rope_hold", 32, "guard_low", 44, "guard" },
       events = { [0] = "Turn", [5] = "NotTurn", [10] = { "PlaySound.Sound", 0 }, [12] = "Usei" } },
-    Aoyi = { tag = "t", frames = 80,
+    -- The ultimate is tagged "batia": a round he ends with it shows his cut-in. He plants his feet first.
+    Aoyi = { tag = "batia", frames = 80,
       poses = keys { 0, "guard", 8, "storm_call", 16, "storm_call", 22, "storm_set", 28, storm[0], 34, storm[1], 40, storm[2],
                      46, storm[3], 52, storm[4], 58, storm[5], 64, storm[6], 68, "storm_end", 74, "storm_end", 80, "storm_guard" },
-      events = { [0] = "Unscale", [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
+      events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
                  [46] = { "PlaySound.Sound", 1 }, [64] = { "PlaySound.Sound", 1 } } },
 
     Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
@@ -321,17 +323,17 @@ local function hitbox(name, box, record, arc)
 end
 
 local templates = {
-  -- The spark where a pole lands; it goes by itself.
-  dovren_spark = { name = "dovren_spark", components = {
-    { class = "SpriteRenderer", picture = pics .. "spark_hit", order = 6 },
-    { class = "Delete", time = 0.2 },
-  } },
+  -- The sparks where the pole lands: at the chest for the chain, the rope and the storm, at the shins
+  -- for the low sweep of the U.
+  dovren_spark = fx.spark("dovren_spark", { picture = pics .. "spark_hit", height = 1.15, ahead = 0.15 }),
+  dovren_spark_low = fx.spark("dovren_spark_low", { picture = pics .. "spark_hit", height = 0.6, ahead = 0.2,
+                                                    size = 0.9 }),
 
   -- U: the pole pushed low across the shins; knocks the foe back along the bridge.
   dovren_u = { name = "dovren_u", components = {
     { class = "BoxCollider", trigger = true, offset = { 1.475, 0.85 }, size = { 1.15, 0.7 } },
     { class = "OnceSkill", u = true, damage = 2600, jiang = 0.7, dashpower = 7, dashtime = 0.18, jianzhen = 0.06,
-      high = 0.5, cshak = 0.5, tx = "dovren_spark", sound = "battle/hit_heavy" },
+      high = 0.5, cshak = 0.5, tx = "dovren_spark_low", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.2 },
   }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 1.1, 0.2) } },
 
@@ -351,12 +353,13 @@ local templates = {
     { class = "Delete", time = 0.9 },
   }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
 
-  -- The fighter: the root on the stage plane, the body above it, the feet point.
+  -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
+  -- is chosen by the defeated body's name), the feet point.
   Dovren = { name = "Dovren", tag = "Player", components = {
     { class = "Rigidbody" },
     { class = "BoxCollider", size = { 0.8, 0.3 } },
   }, children = {
-    { name = "Body", tag = "Player1", components = {
+    { name = "Dovren", tag = "Player1", components = {
       { class = "Dovren", Speed = 5, ucd = 10, icd = 12, ocd = 0, u1 = "dovren_u", i1 = "dovren_i", ay = "dovren_ay",
         aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.0, aiudis2 = 0.4, aiidis = 2.3,
         aiidis2 = 0.5, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
