@@ -27,7 +27,7 @@ constexpr int kLongestWait = 60 * 20;  ///< frames the round may take to let the
 constexpr int kSheetColumns = 8;       ///< cells across a move's sheet
 constexpr int kSheetRows = 5;          ///< at most this many rows: longer moves show every few frames
 constexpr float kSheetCell = 240;      ///< pixels
-constexpr float kSheetMargin = 1.3f;   ///< world units shown beyond the fighters' roots on each side
+constexpr float kSheetMargin = 1.7f;   ///< world units shown beyond the fighters' roots on each side
 
 /// The two fighters of a round, the system, and the key record the system reads.
 struct Round {
