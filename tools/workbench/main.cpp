@@ -7,6 +7,7 @@
 #include "bench.h"
 #include "check.h"
 #include "engine/log.h"
+#include "moves.h"
 #include "script.h"
 #include "soak.h"
 
@@ -33,8 +34,14 @@ int main(int argc, char** argv) {
   app.add_option("--time-url", options.time_url, "address of the network date (default: offline)");
   app.add_option("--ca-file", options.ca_file, "certificates to trust for the network date");
   app.require_subcommand(1);
+  app.fallthrough();  // the shared options may also come after the command
 
   auto* check = app.add_subcommand("check", "load all content and report every mistake");
+  auto* moves =
+      app.add_subcommand("moves", "play each fighter's move list by key presses against a standing foe");
+  std::string moves_fighter, sheets;
+  moves->add_option("fighter", moves_fighter, "only this fighter (by record name)");
+  moves->add_option("--sheets", sheets, "draw a contact sheet of each move into this folder");
   auto* run = app.add_subcommand("run", "start the game as a player would and play a script");
   std::string script;
   run->add_option("script", script, "script file, or - for standard input")->required();
@@ -77,6 +84,7 @@ int main(int argc, char** argv) {
     return workbench::RunSoak(options, soak_options);
   }
   if (bench->parsed()) return workbench::RunBench(options);
+  if (moves->parsed()) return workbench::RunMoves(options, moves_fighter, sheets);
   if (run->parsed()) {
     options.pictures = true;
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);
