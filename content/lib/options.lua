@@ -111,13 +111,13 @@ local function key_panel(root)
     end
   end
   local panel = layer("Keys", {
-    kit.panel { name = "Window", size = {940, 680}, title = "按键设置", on_close = controller_call(root, "offkey"),
+    kit.panel { name = "Window", size = {900, 680}, title = "按键设置", on_close = controller_call(root, "offkey"),
                 children = {
       ui.panel { name = "Names", stretch = true, children = names },
       ui.panel { name = "Slots", stretch = true, children = slots },
       ui.text { name = "Prompt", anchor = ui.center, at = {-110, -240}, size = {560, 44}, text = "", font = "body",
                 font_size = 26, color = ui.gold, wrap = false },
-      kit.button { name = "Defaults", style = "medium", ink = true, anchor = ui.center, at = {300, -240},
+      kit.button { name = "Defaults", style = "medium", ink = true, anchor = ui.center, at = {290, -240},
                    text = "恢复默认", sound = "menu/back", on_click = controller_call(root, "重置") },
     } },
   })
@@ -177,7 +177,7 @@ local function layout_editor(root)
                  text = "恢复默认", sound = "menu/back", on_click = controller_call(root, "重置1") },
     kit.button { name = "LayoutDone", style = "medium", anchor = ui.top_right, at = {-24, -24}, text = "完成",
                  sound = "menu/press", on_click = controller_call(root, "PhoneOff") },
-  }, {27, 18, 38, 190})
+  }, {27, 18, 38, 245})
   local ptr = { lh .. "/Stick" }
   for _, b in ipairs(buttons) do ptr[#ptr + 1] = rh .. "/" .. b.name end
   return panel, ptr
