@@ -8,6 +8,8 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "battle/battle_system.h"
 #include "battle/constants.h"
@@ -19,6 +21,7 @@
 #include "lobby/lobby_controller.h"
 #include "state/information.h"
 #include "state/memory_files.h"
+#include "state/read_bag.h"
 #include "state/save_files.h"
 #include "state/save_format.h"
 
@@ -110,14 +113,20 @@ class LobbySaveTest : public ::testing::Test {
                              {"默认", {{"class", "KeyBorad"}}},
                              {"自定义", {{"class", "KeyBorad"}}}},
                         "records");
-    content.AddScene("Lobby", "lobby.lua",
-                     Data::array({Data{{"name", "Lobby"},
-                                       {"components", Data::array({Data{{"class", "KeBoard2"},
-                                                                        {"settings", "Settings"},
-                                                                        {"bag", "Bag"},
-                                                                        {"inf", "Information"},
-                                                                        {"默认", "默认"},
-                                                                        {"自定义", "自定义"}}})}}}));
+    content.AddScene(
+        "Lobby", "lobby.lua",
+        Data::array(
+            {Data{{"name", "Date"},
+                  {"components",
+                   Data::array({Data{{"class", "ReadBag"}, {"bag", "Bag"}, {"inf", "Information"}}})}},
+             Data{{"name", "Lobby"},
+                  {"components", Data::array({Data{{"class", "KeBoard2"},
+                                                   {"settings", "Settings"},
+                                                   {"bag", "Bag"},
+                                                   {"inf", "Information"},
+                                                   {"read", "/Date"},
+                                                   {"默认", "默认"},
+                                                   {"自定义", "自定义"}}})}}}));
     engine::Services services;
     services.files = &files;
     world = std::make_unique<engine::World>(registry, content, services);
@@ -146,6 +155,64 @@ TEST_F(LobbySaveTest, SaveWritesTheKeysSettingsBagAndEveryCatalogueFileIntoANewF
   EXPECT_EQ(files.Names(kSaveFolder), expected);
   EXPECT_NE(files.files[SavePath("pl1.txt")].find(R"({"isget":true,"now":12,"star":3})"), std::string::npos);
   EXPECT_NE(files.files[SavePath("bag.txt")].find(R"("coin1":5)"), std::string::npos);
+}
+
+TEST_F(LobbySaveTest, TheProgressResetWaitsForTheDateThenClearsTheProgressAndKeepsTheDrawsAndShop) {
+  Bag& bag = *content.Record<Bag>("Bag");
+  auto& fighter = content.Record<PlayerInformation>("F2")->data;
+  auto* lobby = world->FindByName("Lobby")->Get<KeBoard2>();
+  auto* date = world->FindByName("Date")->Get<ReadBag>();
+  content.Record<Information>("Information")->bhealth = 90000;
+  auto played = [&] {
+    bag.coin1 = 777, bag.floor = 40, bag.win = 3, bag.eday = 9, bag.塔1 = false;
+    bag.bgm = std::vector<bool>(25, true);
+    bag.map = {true, true};
+    bag.cover = std::vector<bool>(12, true);
+    bag.gzs = 3, bag.a1 = 2, bag.mjnum = 41, bag.email = true;
+    fighter = {true, 30, 4};
+  };
+  played();
+  files.written.clear();
+  lobby->重置存档();
+  EXPECT_EQ(bag.coin1, 777) << "no network date yet: nothing changes";
+  EXPECT_TRUE(files.written.empty());
+
+  date->重置 = true;
+  date->dt = {2026, 3, 14};
+  date->week = 6;
+  lobby->重置存档();
+  EXPECT_EQ(bag.coin1, 0);
+  EXPECT_EQ(bag.floor, 1);
+  EXPECT_EQ(bag.win, 0);
+  EXPECT_EQ(bag.eday, 1);
+  EXPECT_TRUE(bag.塔1);
+  EXPECT_EQ(bag.bhealth, 90000);
+  EXPECT_EQ((std::vector{bag.year, bag.month, bag.day, bag.week}), (std::vector{2026, 3, 14, 6}));
+  for (auto [list, size] : {std::pair{&bag.bgm, 20u}, std::pair{&bag.map, 6u}, std::pair{&bag.cover, 12u}}) {
+    ASSERT_EQ(list->size(), size);
+    EXPECT_TRUE((*list)[0]);
+    EXPECT_EQ(std::count(list->begin(), list->end(), true), 1);
+  }
+  EXPECT_EQ((std::vector{bag.gzs, bag.a1, bag.mjnum}), (std::vector{3, 2, 41}));
+  EXPECT_TRUE(bag.email);
+  EXPECT_FALSE(fighter.isget);
+  EXPECT_EQ(fighter.now, 0);
+  EXPECT_EQ(fighter.star, 0);
+  EXPECT_NE(files.files[SavePath("pl2.txt")].find(R"({"isget":false,"now":0,"star":0})"), std::string::npos);
+  EXPECT_NE(files.files[SavePath("bag.txt")].find(R"("coin1":0)"), std::string::npos);
+
+  // The lobby runs it once, for a save that has not had it, and clears the trial's unlocks with it.
+  played();
+  Settings& settings = *content.Record<Settings>("Settings");
+  settings.per = settings.dv = true;
+  bag.bug = false;
+  world->Frame();
+  EXPECT_TRUE(bag.bug);
+  EXPECT_EQ(bag.coin1, 0);
+  EXPECT_FALSE(settings.per || settings.dv);
+  played();
+  world->Frame();
+  EXPECT_EQ(bag.coin1, 777);
 }
 
 // ------------------------------------------------------------------------------------------ the real lobby
