@@ -442,8 +442,9 @@ TEST_F(OptionsTest, TheSwitchesAndTheVolumeSliderSetTheSettings) {
   EXPECT_NE(files.files[SavePath("set.txt")].find(R"("isphone":true,"islight":false)"), std::string::npos);
 }
 
-TEST_F(OptionsTest, TheBattlePutsALayoutFromAWiderScreenOnANarrowOne) {
+TEST_F(OptionsTest, TheBattleShowsTheTouchLayoutOnAnyScreenAndLeavesOutTheLightWhenItIsOff) {
   settings->isphone = true;
+  settings->islight = false;
   keys_->bu[1] = {-1000, -250, 0};  // the attack button, far to the left of a 4:3 screen's edge
   world->ui().SetScreenSize({960, 720});
   auto* inf = content.Record<Information>("Information");
@@ -456,6 +457,9 @@ TEST_F(OptionsTest, TheBattlePutsALayoutFromAWiderScreenOnANarrowOne) {
   ASSERT_TRUE(attack);
   EXPECT_TRUE(OnScreen(*attack->Get<engine::UiRect>()));
   EXPECT_NEAR(attack->Get<engine::UiRect>()->CanvasRect().x, 0, 0.01f);
+  engine::Object* light = world->FindByName("Stage")->Find("Light");
+  ASSERT_TRUE(light);
+  EXPECT_FALSE(light->ActiveSelf());
 }
 
 }  // namespace
