@@ -177,6 +177,16 @@ local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Atta
 
 local function lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
 
+-- His hurt box lies down with him: keys on the body's box, lying (true) or standing (false) at each frame.
+local function lying(at)
+  local size, offset = {}, {}
+  for frame, down in pairs(at) do
+    size[frame] = down and { 1.9, 0.6 } or { 0.8, 2.0 }
+    offset[frame] = down and { -0.2, 0.3 } or { 0, 1.0 }
+  end
+  return { anim.set("BoxCollider.size", size), anim.set("BoxCollider.offset", offset) }
+end
+
 local set = {
   figure = "dovren",
   start = "Idle",
@@ -244,11 +254,12 @@ local set = {
     Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
                     events = { [0] = "Normal" } },
     Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
+    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+            tracks = lying { [0] = true } },
     Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" } },
-    Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
-           events = { [0] = "Normal" } },
+              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
+    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
   },
   transitions = {
     anim.go("*", "Ti", "Ti", { restart = true }),
@@ -307,11 +318,14 @@ local function lane(x, w)
 end
 
 -- A picture that shows for a moment where an attack lands.
-local function flash(picture, at, scale, life)
-  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = {
+-- `spin` (degrees a physics step) whirls it round its middle.
+local function flash(picture, at, scale, life, spin)
+  local components = {
     { class = "SpriteRenderer", picture = pics .. picture, order = 5 },
     { class = "Delete", time = life },
-  } }
+  }
+  if spin then components[#components + 1] = { class = "KeepRotating", speed = spin } end
+  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = components }
 end
 
 -- A chain hitbox on the body: switched on by its clip's snap frames, hit once per switch.
@@ -337,7 +351,7 @@ local templates = {
     { class = "OnceSkill", u = true, damage = 2600, jiang = 0.7, dashpower = 7, dashtime = 0.18, jianzhen = 0.06,
       high = 0.5, cshak = 0.5, tx = "dovren_spark_low", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.2 },
-  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 1.1, 0.2) } },
+  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 0.55, 0.2) } },
 
   -- I: the thrown rope; whom it catches it holds on his feet while the loop lives.
   dovren_i = { name = "dovren_i", components = {
@@ -353,7 +367,7 @@ local templates = {
     { class = "OnceSkill", kind = 2, damage = 8000, jiang = 1.2, dashpower = 5, dashtime = 0.25, jianzhen = 0.12,
       high = 1.6, cshak = 0.8, cshakt = 0.3, tx = "dovren_spark", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.9 },
-  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
+  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 0.95, 0.9, -14) } },
 
   -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
   -- is chosen by the defeated body's name), the feet point.
