@@ -175,7 +175,8 @@ class Runner {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
     } else if (command == "match") {
-      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
+      if (words.size() < 3)
+        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
       std::string why;
       if (!Match(words, why)) return fail(why);
     } else if (command == "call") {
@@ -224,7 +225,8 @@ class Runner {
   }
   bool Busy() { return world_.Busy(); }
 
-  /// Sets up a match as the selection screen would, then loads the battle: fighters by record name.
+  /// Sets up a match as the selection screen would, then loads the battle (with `versus`, the versus screen
+  /// before it): fighters by record name, one a side or three with `team`.
   bool Match(const std::vector<std::string>& words, std::string& why) {
     auto& content = harness_.content();
     auto* inf = content.Record<game::Information>("Information");
@@ -242,20 +244,29 @@ class Runner {
     inf->gamemode = 0;
     inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
     int round = 1;
+    bool versus = false;
     for (std::size_t i = 3; i < words.size(); ++i) {
       const std::string& option = words[i];
-      if (option == "ai")
+      if (option == "team") {
+        inf->l.assign(3, inf->l.front());
+        inf->r.assign(3, inf->r.front());
+        inf->lrz = inf->l;
+        inf->rrz = inf->r;
+      } else if (option == "versus") {
+        versus = true;
+      } else if (option == "ai") {
         inf->isai = true;
-      else if (option == "train")
+      } else if (option == "train") {
         inf->istrain = true;
-      else if (option == "enhanced")
+      } else if (option == "enhanced") {
         inf->ischaofan = true;
-      else if (option.rfind("mode=", 0) == 0)
+      } else if (option.rfind("mode=", 0) == 0) {
         inf->gamemode = std::stoi(option.substr(5));
-      else if (option.rfind("round=", 0) == 0)
+      } else if (option.rfind("round=", 0) == 0) {
         round = std::max(1, std::stoi(option.substr(6)));
-      else
+      } else {
         return why = "unknown option " + option, false;
+      }
     }
     inf->lh = inf->rh = 34000;
     inf->lay = inf->ray = 2;
@@ -263,7 +274,7 @@ class Runner {
     inf->time = round;
     inf->loading = 0;
     inf->l毅力 = inf->r毅力 = false;
-    world_.LoadScene("Play");
+    world_.LoadScene(versus ? "Loading" : "Play");
     Frames(1);
     return true;
   }
