@@ -157,7 +157,7 @@ return {
         Idle = { loops = true },
         -- The halves sweep in from the edges, the line-ups follow, the emblem slams down with a flash;
         -- after a held look the battle loads (the button goes at once).
-        Versus = { frames = 210, tracks = {
+        Versus = { frames = 180, tracks = {
           { path = "Versus", field = "active", keys = { [0] = true } },
           { path = "Versus/LeftStage", class = "UiRect", field = "position", keys = { [0] = {-760, 0}, [12] = {0, 0} } },
           { path = "Versus/RightStage", class = "UiRect", field = "position", keys = { [0] = {760, 0}, [12] = {0, 0} } },
@@ -166,14 +166,14 @@ return {
           { path = "Versus/Right", class = "UiRect", field = "position",
             keys = { [0] = {630, 0}, [8] = {630, 0}, [20] = {16, 0}, [25] = {30, 0} } },
           { path = "Versus/Emblem", field = "scale",
-            keys = { [0] = {3, 3, 1}, [22] = {3, 3, 1}, [29] = {0.88, 0.88, 1}, [34] = {1, 1, 1}, [150] = {1, 1, 1},
-                     [156] = {1.12, 1.12, 1}, [164] = {1, 1, 1} } },
+            keys = { [0] = {3, 3, 1}, [22] = {3, 3, 1}, [29] = {0.88, 0.88, 1}, [34] = {1, 1, 1}, [120] = {1, 1, 1},
+                     [126] = {1.12, 1.12, 1}, [134] = {1, 1, 1} } },
           appear("Versus/Emblem", 22, 27),
           { path = "Versus/Flash", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [28] = 0, [30] = 0.75, [44] = 0 } },
           appear("Versus/Skip", 40, 50),
           live("Versus/Skip", 40),
-        }, events = { [8] = { "PlaySound.Sound", 0 }, [29] = { "PlaySound.Sound", 1 }, [150] = { "PlaySound.Sound", 3 },
-                      [210] = { "StartButton.Change5", "Play" } } },
+        }, events = { [8] = { "PlaySound.Sound", 0 }, [29] = { "PlaySound.Sound", 1 }, [120] = { "PlaySound.Sound", 3 },
+                      [180] = { "StartButton.Change5", "Play" } } },
         -- The plate drops into place, the line-up rises behind it, then the ways out appear.
         Outcome = { frames = 60, tracks = {
           { path = "Outcome", field = "active", keys = { [0] = true } },
