@@ -90,6 +90,13 @@ local versus = ui.panel { name = "Versus", stretch = true, active = false, child
 } }
 
 local outcome = ui.panel { name = "Outcome", stretch = true, active = false, children = {
+  -- The split stage again, dimmed, behind the winners.
+  ui.panel { name = "Stage", stretch = true, alpha = 0.35, blocks_input = false, children = {
+    ui.image { name = "LeftStage", anchor_min = {0, 0}, anchor_max = {0.5, 1}, pivot = {0, 0.5}, size = {70, 0},
+               picture = "ui/versus/side_left", border = { left = 0, right = 210, top = 0, bottom = 0 }, raycast = false },
+    ui.image { name = "RightStage", anchor_min = {0.5, 0}, anchor_max = {1, 1}, pivot = {1, 0.5}, size = {70, 0},
+               picture = "ui/versus/side_right", border = { left = 210, right = 0, top = 0, bottom = 0 }, raycast = false },
+  } },
   ui.image { name = "Glow", anchor = ui.center, at = {0, 130}, size = {900, 900}, picture = "ui/result/rays",
              color = {60, 200, 220, 150}, alpha = 0, blocks_input = false, raycast = false,
              components = { { class = "Animator", set = "result_rays", unscaled = true } } },
@@ -123,7 +130,7 @@ canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
 local base = "/Canvas/Outcome/"
 for _, c in ipairs {
-  { class = "PlaySound", sounds = { "battle/swing_heavy", "battle/hit_heavy", "battle/gong", "battle/fight" } },
+  { class = "PlaySound", sounds = { "battle/swing_heavy", "battle/hit_heavy", "battle/gong" } },
   { class = "加载", inf = "Information", l = lineup("Left"), r = lineup("Right"),
     rz = { base .. "Portraits/First/Portrait", base .. "Portraits/Second/Portrait", base .. "Portraits/Third/Portrait" },
     text = base .. "Plate/Word", again = base .. "Ways/Again", plate = base .. "Plate", glow = base .. "Glow",
@@ -172,7 +179,7 @@ return {
           { path = "Versus/Flash", class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [28] = 0, [30] = 0.75, [44] = 0 } },
           appear("Versus/Skip", 40, 50),
           live("Versus/Skip", 40),
-        }, events = { [8] = { "PlaySound.Sound", 0 }, [29] = { "PlaySound.Sound", 1 }, [120] = { "PlaySound.Sound", 3 },
+        }, events = { [8] = { "PlaySound.Sound", 0 }, [29] = { "PlaySound.Sound", 1 },
                       [180] = { "StartButton.Change5", "Play" } } },
         -- The plate drops into place, the line-up rises behind it, then the ways out appear.
         Outcome = { frames = 60, tracks = {
