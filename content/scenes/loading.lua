@@ -64,6 +64,16 @@ local function side(name, s, colour)
   } }
 end
 
+-- One half of the split stage: it spans its half of the screen and 70 units over the middle, keeping the
+-- 140 units at its slanted seam (210 picture pixels) as drawn, so the two seams meet at any width.
+local function stage(name, which)
+  local left = which == "left"
+  return ui.image { name = name, anchor_min = {left and 0 or 0.5, 0}, anchor_max = {left and 0.5 or 1, 1},
+                    pivot = {left and 0 or 1, 0.5}, size = {70, 0}, picture = "ui/versus/side_" .. which,
+                    border = { left = left and 0 or 210, right = left and 210 or 0, top = 0, bottom = 0 },
+                    raycast = false }
+end
+
 local function lineup(prefix)
   local base = "/Canvas/Versus/" .. prefix .. "/"
   local list = {}
@@ -73,10 +83,8 @@ local function lineup(prefix)
 end
 
 local versus = ui.panel { name = "Versus", stretch = true, active = false, children = {
-  ui.image { name = "LeftStage", anchor_min = {0, 0}, anchor_max = {0.5, 1}, pivot = {0, 0.5}, size = {70, 0},
-             picture = "ui/versus/side_left", border = { left = 0, right = 210, top = 0, bottom = 0 }, raycast = false },
-  ui.image { name = "RightStage", anchor_min = {0.5, 0}, anchor_max = {1, 1}, pivot = {1, 0.5}, size = {70, 0},
-             picture = "ui/versus/side_right", border = { left = 210, right = 0, top = 0, bottom = 0 }, raycast = false },
+  stage("LeftStage", "left"),
+  stage("RightStage", "right"),
   side("Left", 1, cyan),
   side("Right", -1, vermilion),
   ui.image { name = "Emblem", anchor = ui.center, at = {0, 40}, size = {200, 200}, picture = "ui/versus/emblem",
@@ -92,10 +100,8 @@ local versus = ui.panel { name = "Versus", stretch = true, active = false, child
 local outcome = ui.panel { name = "Outcome", stretch = true, active = false, children = {
   -- The split stage again, dimmed, behind the winners.
   ui.panel { name = "Stage", stretch = true, alpha = 0.35, blocks_input = false, children = {
-    ui.image { name = "LeftStage", anchor_min = {0, 0}, anchor_max = {0.5, 1}, pivot = {0, 0.5}, size = {70, 0},
-               picture = "ui/versus/side_left", border = { left = 0, right = 210, top = 0, bottom = 0 }, raycast = false },
-    ui.image { name = "RightStage", anchor_min = {0.5, 0}, anchor_max = {1, 1}, pivot = {1, 0.5}, size = {70, 0},
-               picture = "ui/versus/side_right", border = { left = 210, right = 0, top = 0, bottom = 0 }, raycast = false },
+    stage("LeftStage", "left"),
+    stage("RightStage", "right"),
   } },
   ui.image { name = "Glow", anchor = ui.center, at = {0, 130}, size = {900, 900}, picture = "ui/result/rays",
              color = {60, 200, 220, 150}, alpha = 0, blocks_input = false, raycast = false,
@@ -140,7 +146,7 @@ for _, c in ipairs {
   { class = "Animator", set = "loading_screen", unscaled = true },
 } do table.insert(canvas.components, c) end
 
--- A group's alpha and interactable flag, keyed together: hidden and dead until `from`, shown by `to`.
+-- A group fades in from `from` to `to`; `live` lets it take presses from `from` on.
 local function appear(path, from, to)
   return { path = path, class = "CanvasGroup", field = "alpha", keys = { [0] = 0, [from] = 0, [to] = 1 } }
 end
