@@ -179,7 +179,8 @@ class Runner {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
     } else if (command == "match") {
-      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
+      if (words.size() < 3)
+        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -340,8 +341,16 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
   inf->gamemode = 0;
   inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
   int round = 1;
+  bool versus = false;
   for (const std::string& option : options) {
-    if (option == "ai")
+    if (option == "team") {
+      inf->l.assign(3, inf->l.front());
+      inf->r.assign(3, inf->r.front());
+      inf->lrz = inf->l;
+      inf->rrz = inf->r;
+    } else if (option == "versus")
+      versus = true;
+    else if (option == "ai")
       inf->isai = true;
     else if (option == "train")
       inf->istrain = true;
@@ -360,7 +369,7 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
   inf->time = round;
   inf->loading = 0;
   inf->l毅力 = inf->r毅力 = false;
-  harness.world().LoadScene("Play");
+  harness.world().LoadScene(versus ? "Loading" : "Play");
   harness.world().Frame();
   return true;
 }
