@@ -383,7 +383,7 @@ TEST(Dovren, AnEscapeLeavesSmokeAndTheSubstituteWhereHeStood) {
     EXPECT_FLOAT_EQ(found[0]->WorldPosition().x, stood.x);
     EXPECT_FLOAT_EQ(found[0]->WorldPosition().y, stood.y);
   }
-  b.Frames(100);
+  b.Frames(120);
   EXPECT_TRUE(RootsNamed(b.world, "Smoke").empty());
   EXPECT_TRUE(RootsNamed(b.world, "Wood").empty());
   for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
@@ -398,7 +398,7 @@ TEST(Dovren, TheSharedEffectsPlayAndRemoveThemselves) {
     b.world.Spawn(*effect, {0.5f, -0.27f, 0}, {0, 180, 0});
     b.Frames(3);
     ASSERT_EQ(RootsNamed(b.world, name).size(), 1u);
-    b.Frames(100);
+    b.Frames(120);
     EXPECT_TRUE(RootsNamed(b.world, name).empty());
   }
   for (const auto& error : b.world.errors()) ADD_FAILURE() << error;

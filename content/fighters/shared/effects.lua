@@ -46,11 +46,11 @@ sets.spark_pop = {
 -- fighters, so for a moment nobody sees what is left behind.
 local RED, GOLD = { 226, 78, 60, 255 }, { 246, 196, 84, 255 }
 local puffs = {  -- name, where it forms, where it drifts, its size, when it is gone
-  { "Puff_a", { 0.0, 1.0 }, { 0.05, 1.4 }, 1.1, 50 },
-  { "Puff_b", { -0.45, 0.5 }, { -0.8, 0.62 }, 0.85, 42 },
-  { "Puff_c", { 0.5, 1.45 }, { 0.8, 1.85 }, 0.8, 46 },
-  { "Puff_d", { 0.4, 0.42 }, { 0.75, 0.5 }, 0.7, 38 },
-  { "Puff_e", { -0.35, 1.55 }, { -0.6, 2.0 }, 0.65, 44 },
+  { "Puff_a", { 0.0, 1.0 }, { 0.05, 1.35 }, 0.85, 40 },
+  { "Puff_b", { -0.4, 0.52 }, { -0.7, 0.62 }, 0.62, 32 },
+  { "Puff_c", { 0.42, 1.4 }, { 0.7, 1.75 }, 0.6, 36 },
+  { "Puff_d", { 0.36, 0.45 }, { 0.66, 0.52 }, 0.52, 30 },
+  { "Puff_e", { -0.3, 1.5 }, { -0.55, 1.9 }, 0.5, 34 },
 }
 local scraps = {  -- name, tint, where it is flung, where it comes to rest, its turns
   { "Scrap_1", RED, { 0.9, 1.7 }, { 1.15, 0.6 }, 2 },
@@ -68,7 +68,7 @@ do
     children[#children + 1] = picture(name, "smoke_cloud", from, { 0.3, 0.3 }, 7)
     tracks[#tracks + 1] = grow(name, { [0] = 0.3 * size, [4] = 1.0 * size, [10] = 1.08 * size, [gone] = 1.3 * size })
     tracks[#tracks + 1] = at(name, { [0] = from, [gone] = to })
-    tracks[#tracks + 1] = fade(name, 14, gone)
+    tracks[#tracks + 1] = fade(name, 10, gone)
   end
   for _, s in ipairs(scraps) do
     local name, tint, out, rest, turns = s[1], s[2], s[3], s[4], s[5]
@@ -97,14 +97,14 @@ do
     at("Tip", { [0] = { -0.22, 0.45 }, [5] = { -0.22, 0.2 }, [8] = { -0.22, 0 } }),
     grow("Tip/Log", { [0] = { 0.94, 1.06 }, [8] = { 0.94, 1.06 }, [10] = { 1.08, 0.9 }, [14] = { 0.98, 1.02 },
                       [17] = { 1, 1 } }),
-    turn("Tip", { [0] = 0, [14] = 0, [20] = -5, [28] = 6, [34] = 4, [42] = 26, [47] = 58, [50] = 90, [53] = 82,
-                  [56] = 90 }),
-    fade("Tip/Log", 72, 90),
+    turn("Tip", { [0] = 0, [14] = 0, [21] = -6, [30] = 7, [38] = -3, [46] = 5, [52] = 24, [57] = 56, [60] = 90,
+                  [63] = 82, [66] = 90 }),
+    fade("Tip/Log", 84, 100),
   }
-  sets.escape_log = { start = "Drop", states = { Drop = { frames = 90, tracks = tracks,
-    events = { [8] = { "PlaySound.Sound", 0 }, [50] = { "PlaySound.Sound", 0 } } } } }
+  sets.escape_log = { start = "Drop", states = { Drop = { frames = 100, tracks = tracks,
+    events = { [8] = { "PlaySound.Sound", 0 }, [60] = { "PlaySound.Sound", 0 } } } } }
   templates.Wood = { name = "Wood", components = {
-    { class = "Delete", time = 1.55 },
+    { class = "Delete", time = 1.7 },
     { class = "PlaySound", sounds = { "battle/escape_log" } },
     { class = "Animator", set = "escape_log" },
   }, children = {
@@ -141,7 +141,7 @@ end
 
 -- ------------------------------------------------------------------------------------------------- 回复
 -- The heal, carried on the body: a ring of green light opens round his feet, a column of light rises
--- out of it past his head, and small leaves drift up through it, swaying, and fade.
+-- out of it behind him past his head, and small leaves drift up before him, swaying, and fade.
 do
   local tracks = {
     grow("Ring", { [0] = { 0.3, 0.3 }, [8] = { 1.0, 1.0 }, [60] = { 1.15, 1.15 } }),
@@ -150,8 +150,8 @@ do
     fade("Column/Glow", 34, 60),
   }
   local children = {
-    picture("Ring", "heal_ring", { 0, 0.02 }, { 0.3, 0.3 }, 1),
-    { name = "Column", scale = { 0.7, 0.05, 1 }, children = { picture("Glow", "heal_glow", { 0, 1.15 }, { 1, 1 }, 7) } },
+    picture("Ring", "heal_ring", { 0, 0.02 }, { 0.3, 0.3 }, -1),
+    { name = "Column", scale = { 0.7, 0.05, 1 }, children = { picture("Glow", "heal_glow", { 0, 1.15 }, { 1, 1 }, -1) } },
   }
   local leaves = {  -- name, start x, top, sway, first frame, turns
     { "Leaf_1", -0.3, 1.9, 0.15, 4, 1 }, { "Leaf_2", 0.25, 2.2, -0.12, 8, -1 },
@@ -164,7 +164,7 @@ do
     children[#children + 1] = picture(name, "leaf", { x, 0.1 }, { 0, 0 }, 8)
     tracks[#tracks + 1] = at(name, { [0] = { x, 0.1 }, [from] = { x, 0.1 }, [mid] = { x + sway, top * 0.55 },
                                      [from + 34] = { x - sway, top } })
-    tracks[#tracks + 1] = grow(name, { [0] = 0, [from] = 0, [from + 4] = 1.3, [from + 34] = 1.0 })
+    tracks[#tracks + 1] = grow(name, { [0] = 0, [from] = 0, [from + 4] = 1.4, [from + 34] = 1.1 })
     tracks[#tracks + 1] = turn(name, { [0] = 0, [from + 34] = 180 * turns })
     tracks[#tracks + 1] = fade(name, from + 24, math.min(from + 34, 60))
   end
@@ -182,12 +182,12 @@ end
 do
   local GOLDEN = { 255, 214, 110, 255 }
   local tracks = {
-    grow("Flash", { [0] = 0.6, [4] = 1.8, [16] = 0.2 }),
+    grow("Flash", { [0] = 0.6, [4] = 1.5, [16] = 0.2 }),
     fade("Flash", 6, 16, GOLDEN),
-    grow("Ring", { [0] = 0.2, [6] = 1.0, [20] = 1.55, [44] = 1.9 }),
-    fade("Ring", 16, 44),
-    grow("Ring_b", { [0] = 0, [8] = 0.2, [18] = 1.1, [48] = 1.75 }),
-    fade("Ring_b", 22, 48),
+    grow("Ring", { [0] = 0.2, [6] = 0.8, [20] = 1.05, [44] = 1.3 }),
+    fade("Ring", 14, 44),
+    grow("Ring_b", { [0] = 0, [8] = 0.15, [18] = 0.7, [48] = 1.15 }),
+    fade("Ring_b", 20, 48),
     grow("Ground", { [0] = { 0.3, 0.08 }, [30] = { 2.4, 0.6 } }),
     fade("Ground", 12, 30),
   }
