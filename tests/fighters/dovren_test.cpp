@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/attack.h"
 #include "battle/battle_system.h"
@@ -355,6 +357,51 @@ TEST(Dovren, TheComputerDoesNothingInATimeStopOrAfterTheResult) {
   system::stop = results::kLeftWins;
   b.Frames(5);
   EXPECT_EQ(turns, 2);
+}
+
+/// The living top-level objects spawned from the template of a name.
+std::vector<engine::Object*> RootsNamed(engine::World& world, const std::string& name) {
+  std::vector<engine::Object*> out;
+  for (engine::Object* o : world.Roots())
+    if (o->name == name + "(Clone)" && !o->PendingDestroy()) out.push_back(o);
+  return out;
+}
+
+TEST(Dovren, AnEscapeLeavesSmokeAndTheSubstituteWhereHeStood) {
+  Battle b;
+  system::laoyi = 1;
+  b.left->jianga = 2;  // hurt, so he may escape
+  b.Frames(2);
+  const engine::Vec3 stood = b.left->object().WorldPosition();
+  b.left->Tisheng();
+  ASSERT_EQ(b.left->tisheng, b.left->tishengcd) << "the escape ran";
+  EXPECT_FLOAT_EQ(b.left->parentTrans->WorldPosition().x, 1.4f) << "he reappears on the foe";
+  for (const char* name : {"Smoke", "Wood"}) {
+    SCOPED_TRACE(name);
+    const auto found = RootsNamed(b.world, name);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FLOAT_EQ(found[0]->WorldPosition().x, stood.x);
+    EXPECT_FLOAT_EQ(found[0]->WorldPosition().y, stood.y);
+  }
+  b.Frames(120);
+  EXPECT_TRUE(RootsNamed(b.world, "Smoke").empty());
+  EXPECT_TRUE(RootsNamed(b.world, "Wood").empty());
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheSharedEffectsPlayAndRemoveThemselves) {
+  Battle b;
+  for (const char* name : {"Smoke", "Wood", "Twinkle", "回复", "毅力"}) {
+    SCOPED_TRACE(name);
+    const engine::Template* effect = b.content.FindTemplate(name);
+    ASSERT_NE(effect, nullptr);
+    b.world.Spawn(*effect, {0.5f, -0.27f, 0}, {0, 180, 0});
+    b.Frames(3);
+    ASSERT_EQ(RootsNamed(b.world, name).size(), 1u);
+    b.Frames(120);
+    EXPECT_TRUE(RootsNamed(b.world, name).empty());
+  }
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
 }
 
 }  // namespace
