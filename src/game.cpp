@@ -8,6 +8,7 @@
 #include "engine/physics.h"
 #include "engine/video.h"
 #include "fighters/register_fighters.h"
+#include "items/register_items.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -18,6 +19,7 @@ void RegisterGame(engine::Registry& registry) {
   RegisterState(registry);
   RegisterBattle(registry);
   RegisterBattlePresentation(registry);
+  RegisterItems(registry);
   RegisterFighters(registry);
 }
 
