@@ -39,20 +39,13 @@ local set = {
     Getup = { tag = "j", frames = 24, poses = { [0] = "down", [10] = "roll_over", [24] = "sit" }, events = { [2] = "Getup" } },
     Ko = { tag = "j", frames = 30, poses = { [0] = "hurt", [14] = "tumble_2", [30] = "down" }, events = { [0] = "Normal" } },
   },
-  transitions = {
-    anim.go("*", "Fly", "Fly"),
-    anim.go("*", "Ko", { "Die", "not Fly" }),
-    anim.go("Dao", "Jiang", "Stand"),
-    anim.go("Fly", "Jiang", "Stand"),
-    anim.go("Fly", "Dao", "not Fly"),
-    anim.after("Dao", "Getup", 1),
-    anim.after("Getup", "Idle", 1),
+  transitions = anim.fall_and_rise({
     anim.go("Idle", "Jiang", "Jiang > 0", { blend = 3 }),
     anim.go("Run", "Jiang", "Jiang > 0", { blend = 3 }),
     anim.go("Jiang", "Idle", "Jiang < 0.001"),
     anim.go("Idle", "Run", "Running > 0.1"),
     anim.go("Run", "Idle", "Running < 0.1"),
-  },
+  }),
 }
 
 return {

@@ -249,21 +249,14 @@ local set = {
     Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
            events = { [0] = "Normal" } },
   },
-  transitions = {
-    anim.go("*", "Ti", "Ti", { restart = true }),
-    anim.go("*", "Fly", "Fly"),
-    anim.go("*", "Ko", { "Die", "not Fly" }),
-    anim.go("Dao", "Jiang", "Stand"),
-    anim.go("Fly", "Jiang", "Stand"),
-    anim.go("Fly", "Dao", "not Fly"),
-    anim.after("Dao", "Getup", 1),
-    anim.after("Getup", "Idle", 1),
-    anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
-    anim.go("Jiang", "Idle", "Jiang < 0.001"),
-    anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
-    anim.after("Ti", "Idle", 1),
-  },
+  transitions = anim.fall_and_rise({ anim.go("*", "Ti", "Ti", { restart = true }) }),
 }
+for _, t in ipairs({
+  anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
+  anim.go("Jiang", "Idle", "Jiang < 0.001"),
+  anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
+  anim.after("Ti", "Idle", 1),
+}) do table.insert(set.transitions, t) end
 
 local function add(t) table.insert(set.transitions, t) end
 -- A few frames of blending out of whatever pose he was in; none out of the finisher, whose pole has
