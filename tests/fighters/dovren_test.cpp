@@ -357,5 +357,36 @@ TEST(Dovren, TheComputerDoesNothingInATimeStopOrAfterTheResult) {
   EXPECT_EQ(turns, 2);
 }
 
+TEST(Dovren, TheItemStatesShowOnHim) {
+  Battle b;
+  auto on = [&](Dovren& fighter, const char* name) {
+    return b.world.Spawn(*b.content.FindTemplate(name), fighter.object().WorldPosition(),
+                         fighter.object().WorldRotation(), &fighter.object());
+  };
+  const engine::FigureRig* own = b.right->sprite->sprite().figure;
+  ASSERT_NE(own, nullptr);
+
+  // Frozen: the ice overlay shows his posed figure, and he is held by the freeze.
+  engine::Ref<engine::Object> ice = on(*b.right, "冻雪2");
+  b.Frames(3);
+  EXPECT_EQ(b.right->zhua.TryGet(), ice.TryGet());
+  EXPECT_EQ(ice->Find("Overlay")->Get<engine::SpriteRenderer>()->sprite().figure, own);
+  b.Frames(120);
+  EXPECT_FALSE(ice) << "the authored freeze is over";
+
+  // A frog: the frog's figure while the curse lasts, his own again after it.
+  b.Frames(120);
+  engine::Ref<engine::Object> curse = on(*b.right, "frog_curse");
+  b.Frames(3);
+  EXPECT_TRUE(b.right->Isw());
+  EXPECT_NE(b.right->sprite->sprite().figure, own);
+  EXPECT_NE(b.right->sprite->sprite().figure, nullptr);
+  b.Frames(60 * 5 + 10);
+  EXPECT_FALSE(curse);
+  EXPECT_FALSE(b.right->Isw());
+  EXPECT_EQ(b.right->sprite->sprite().figure, own);
+  EXPECT_EQ(b.world.errors().size(), 0u);
+}
+
 }  // namespace
 }  // namespace game

@@ -187,5 +187,14 @@ TEST_F(VictimStates, ARageMarkFollowsItsOwnSidesRage) {
   EXPECT_EQ(FramesUntilGone(mark, 2), 1);
 }
 
+TEST_F(VictimStates, StatesGoQuietlyWithTheirFighter) {
+  Freeze(*right, 2.0f);
+  Frog(*right, 2.0f);
+  Frames(3);
+  world.Destroy(right->object().Root());
+  Frames(2);
+  EXPECT_EQ(world.FindByName("puff(Clone)"), nullptr) << "nothing is left behind by a fighter that is gone";
+}
+
 }  // namespace
 }  // namespace game
