@@ -196,5 +196,21 @@ TEST_F(VictimStates, StatesGoQuietlyWithTheirFighter) {
   EXPECT_EQ(world.FindByName("puff(Clone)"), nullptr) << "nothing is left behind by a fighter that is gone";
 }
 
+TEST_F(VictimStates, StatesStandStillInATimeStop) {
+  冻雪1* freeze = Freeze(*right, 0.5f);
+  engine::Ref<蛙变> frog = Frog(*left, 0.2f)->Get<蛙变>();
+  Frames(2);
+  const float ice_left = freeze->t, curse_left = frog->tim;
+  system::timestop = 1000;  // the battle's time stop, at scale 0
+  system::timescale = 0;
+  Frames(60);
+  EXPECT_FLOAT_EQ(freeze->t, ice_left);
+  EXPECT_FLOAT_EQ(frog->tim, curse_left);
+  EXPECT_TRUE(left->Isw());
+  system::timestop = 0;
+  Frames(40);
+  EXPECT_FALSE(frog);
+}
+
 }  // namespace
 }  // namespace game
