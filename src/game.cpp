@@ -7,6 +7,7 @@
 #include "engine/figure.h"
 #include "engine/physics.h"
 #include "engine/video.h"
+#include "fighters/move_list.h"
 #include "fighters/register_fighters.h"
 #include "items/register_items.h"
 #include "state/information.h"
@@ -42,6 +43,9 @@ void LoadContent(engine::Content& content) {
     into.AddAsset(name,
                   std::make_unique<engine::CollisionMatrix>(engine::CollisionMatrix::FromData(data, file)));
   });
+  // Each fighter's move list, played by the workbench.
+  loader.AddSection("moves", [](engine::Content& into, const std::string& name, const engine::Data& data,
+                                const std::string& file) { LoadMoveList(into, name, data, file); });
   loader.LoadAll(content);
 }
 

@@ -47,6 +47,7 @@ namespace entries {
 inline constexpr const char* kNone = "None";                 ///< an empty scroll or summon slot
 inline constexpr const char* kPerseverance = "忍体术·毅力";  ///< the scroll that revives once a match
 inline constexpr const char* kFrogSet = "蛙变";              ///< the frog form's animation set
+inline constexpr const char* kBoss = "Gorven 2";             ///< the boss general's entry of the catalogue
 }  // namespace entries
 
 }  // namespace game

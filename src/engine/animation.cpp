@@ -839,6 +839,12 @@ std::vector<std::string> CheckAnimationSet(const AnimationSet& set, Object& obje
   std::vector<std::vector<EventBinding>> events;
   std::vector<std::string> problems;
   BindAll(set, object, writer, bindings, events, problems);
+  // The content check counts what the clips call, by the class that answers.
+  if (World* world = object.world())
+    for (const auto& clip_events : events)
+      for (const EventBinding& b : clip_events)
+        if (const Component* target = b.component.TryGet(); target && b.handler && target->info())
+          world->registry().NoteHandlerUsed(target->info()->name + "." + b.handler->name);
   return problems;
 }
 
@@ -1199,6 +1205,7 @@ bool Animator::FireEvents(double from, double to, bool include_start) {
     const HandlerInfo* handler = b.handler;
     void* self = b.self;
     const EventKey& event = clip.events[index];
+    if (on_event) on_event(bound_->states()[static_cast<std::size_t>(current_)].name, event);
     world().Guard(target, event.handler.c_str(), [&] { handler->call(self, event.argument, *writer_); });
     return life->alive && serial_ == serial && generation_ == generation;
   };

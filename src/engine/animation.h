@@ -6,6 +6,7 @@
 // LateTick), it tests the transitions, advances the clip, fires the events it passed, writes what the
 // clip keys and runs the state's hooks. Whatever a state keyed goes back to its authored value when the
 // state is left or the set is swapped; what the state does not key is left alone.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -205,6 +206,8 @@ class Animator : public Component {
   Asset<AnimationSet> set;  ///< the set it plays
   float speed = 1;          ///< playback speed; 0 holds the clip (transitions are still tested)
   bool unscaled = false;    ///< runs on unscaled time: it plays on while the time scale is 0
+  /// Told of every event as it fires, with the state whose clip fired it (for tools that follow a fight).
+  std::function<void(const std::string& state, const EventKey& event)> on_event;
 
   Animator();
   ~Animator() override;

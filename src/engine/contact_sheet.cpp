@@ -46,6 +46,17 @@ void Flat(DrawList& list, int order, Rect r, Color color) {
   list.AddQuad(DrawLayer::World, order, 0, nullptr, corners, {0, 0, 1, 1}, color);
 }
 
+/// A line of `width` pixels from a to b (output pixels).
+void Line(DrawList& list, int order, Vec2 a, Vec2 b, float width, Color color) {
+  const Vec2 d{b.x - a.x, b.y - a.y};
+  const float length = std::sqrt(d.x * d.x + d.y * d.y);
+  if (length <= 0) return;
+  const Vec2 n{-d.y / length * width * 0.5f, d.x / length * width * 0.5f};
+  const Vec2 corners[4] = {
+      {a.x + n.x, a.y + n.y}, {b.x + n.x, b.y + n.y}, {b.x - n.x, b.y - n.y}, {a.x - n.x, a.y - n.y}};
+  list.AddQuad(DrawLayer::World, order, 0, nullptr, corners, {0, 0, 1, 1}, color);
+}
+
 }  // namespace
 
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba) {
@@ -182,6 +193,89 @@ bool SaveContactSheet(const std::string& path, Renderer& renderer, const FigureR
   int width = 0, height = 0;
   const auto pixels = renderer.ReadPixels(width, height);
   return WritePng(path, width, height, pixels);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+std::vector<ContactSheetCell> DrawTakenSheet(Renderer& renderer, const std::vector<SheetFrame>& frames,
+                                             Vec2 focus, float ground, const ContactSheetOptions& options) {
+  const int count = static_cast<int>(frames.size());
+  const int columns = std::max(1, std::min(options.columns, std::max(count, 1)));
+  const Vec2 output = ContactSheetSize(count, options);
+  Object camera_object("Sheet camera");
+  Camera* camera = camera_object.Add<Camera>();
+  camera->size = output.y / (2.0f * options.pixels_per_unit);
+
+  DrawList list;
+  std::vector<ContactSheetCell> cells;
+  // Shapes draw above every figure; figures keep their own order and depth among themselves.
+  constexpr int kShapes = 1 << 20;
+  for (int i = 0; i < count; ++i) {
+    const SheetFrame& frame = frames[static_cast<std::size_t>(i)];
+    const int column = i % columns, row = i / columns;
+    const Rect area{options.cell.x * static_cast<float>(column), options.cell.y * static_cast<float>(row),
+                    options.cell.x, options.cell.y};
+    cells.push_back({frame.frame, area});
+    Flat(list, -(1 << 21), area, (column + row) % 2 ? options.alternate : options.background);
+    const Vec2 centre = camera->ScreenToWorld({area.x + area.w * 0.5f, area.y + area.h * 0.5f}, output);
+    const Vec2 shift{centre.x - focus.x, centre.y - focus.y};
+    // Each cell's figures are cut at its edges, so that a wide move does not spill into the next cell.
+    DrawList figures;
+    for (const SheetSprite& shown : frame.sprites) {
+      Placement placement = shown.placement;
+      placement.offset = {placement.offset.x + shift.x, placement.offset.y + shift.y};
+      shown.sprite.AddTo(figures, &renderer, *camera, output, placement, shown.color, shown.order,
+                         shown.placement.offset.y);
+    }
+    for (DrawItem& item : figures.TakeItems()) {
+      item.clip = area;
+      list.Add(std::move(item));
+    }
+    if (options.marks) {
+      const Vec2 line = camera->WorldToScreen({0, ground + shift.y}, output);
+      Flat(list, -(1 << 20), {area.x + 4, line.y, area.w - 8, 1.5f}, Color::Bytes(255, 226, 168, 140));
+    }
+    for (const SheetShape& shape : frame.shapes) {
+      Vec2 at[4];
+      for (int k = 0; k < 4; ++k)
+        at[k] = camera->WorldToScreen({shape.corners[static_cast<std::size_t>(k)].x + shift.x,
+                                       shape.corners[static_cast<std::size_t>(k)].y + shift.y},
+                                      output);
+      if (shape.filled) {
+        list.AddQuad(DrawLayer::World, kShapes, 0, nullptr, at, {0, 0, 1, 1}, shape.color);
+      } else {
+        for (int k = 0; k < 4; ++k) Line(list, kShapes + 1, at[k], at[(k + 1) % 4], 2, shape.color);
+      }
+    }
+    if (frame.marked) Flat(list, kShapes + 2, {area.x, area.y, area.w, 5}, Color::Bytes(232, 72, 48, 255));
+  }
+  renderer.Clear(options.background);
+  list.Submit(renderer);
+  renderer.Present();
+  return cells;
+}
+
+bool SaveTakenSheet(const std::string& path, Renderer& renderer, const std::vector<SheetFrame>& frames,
+                    Vec2 focus, float ground, const ContactSheetOptions& options) {
+  DrawTakenSheet(renderer, frames, focus, ground, options);
+  int width = 0, height = 0;
+  auto pixels = renderer.ReadPixels(width, height);
+  // The renderer may be larger than this sheet (one renderer serves sheets of every size): keep the top left.
+  const Vec2 size = ContactSheetSize(static_cast<int>(frames.size()), options);
+  const int used_width = std::min(width, static_cast<int>(size.x));
+  const int used_height = std::min(height, static_cast<int>(size.y));
+  if (used_width <= 0 || used_height <= 0 ||
+      pixels.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4)
+    return false;
+  std::vector<std::uint8_t> kept;
+  kept.reserve(static_cast<std::size_t>(used_width) * static_cast<std::size_t>(used_height) * 4);
+  for (int y = 0; y < used_height; ++y) {
+    const auto row = pixels.begin() + static_cast<std::ptrdiff_t>(y) * width * 4;
+    kept.insert(kept.end(), row, row + static_cast<std::ptrdiff_t>(used_width) * 4);
+  }
+  return WritePng(path, used_width, used_height, kept);
 }
 
 }  // namespace engine

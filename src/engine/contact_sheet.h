@@ -1,11 +1,14 @@
 #pragma once
 // Contact sheets: frames of a figure's clip side by side in one picture, for authors and the workbench.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/render.h"
+#include "engine/sprite_renderer.h"
 
 namespace engine {
 
@@ -45,6 +48,39 @@ std::vector<ContactSheetCell> DrawContactSheet(Renderer& renderer, const FigureR
 /// Draws the sheet and writes the renderer's picture to a PNG file. False when it cannot be written.
 bool SaveContactSheet(const std::string& path, Renderer& renderer, const FigureRig& figure,
                       const AnimationSet& set, const std::string& state, const ContactSheetOptions& options);
+
+/// A sprite as a running world drew it: its look, where it stood, its colour and drawing order.
+struct SheetSprite {
+  SpriteValue sprite;
+  Placement placement;
+  Color color{};
+  int order = 0;
+};
+
+/// A quadrilateral in world units drawn over the figures: an outline, or a translucent fill.
+struct SheetShape {
+  std::array<Vec2, 4> corners{};
+  Color color{};
+  bool filled = false;
+};
+
+/// One frame taken from a running world.
+struct SheetFrame {
+  int frame = 0;
+  std::vector<SheetSprite> sprites;
+  std::vector<SheetShape> shapes;
+  bool marked = false;  ///< something happened in it (a hit landed): a bar along the cell's top
+};
+
+/// Draws frames taken from a running world, one a cell in the order given, each cell showing the world
+/// around `focus` (world units) at its centre, with a ground line at world height `ground`. The renderer
+/// (ContactSheetSize big) is cleared and presented.
+std::vector<ContactSheetCell> DrawTakenSheet(Renderer& renderer, const std::vector<SheetFrame>& frames,
+                                             Vec2 focus, float ground, const ContactSheetOptions& options);
+
+/// Draws the frames and writes the picture to a PNG file. False when it cannot be written.
+bool SaveTakenSheet(const std::string& path, Renderer& renderer, const std::vector<SheetFrame>& frames,
+                    Vec2 focus, float ground, const ContactSheetOptions& options);
 
 /// Writes RGBA bytes (row after row) as an uncompressed PNG file. False when it cannot be written.
 bool WritePng(const std::string& path, int width, int height, const std::vector<std::uint8_t>& rgba);

@@ -370,6 +370,28 @@ TEST_F(AnimationTest, SetNormalizedTimeMovesTheClipWithoutFiringTheEventsBetween
   EXPECT_EQ(events, std::vector<std::string>{"Hit 9"});
 }
 
+TEST_F(AnimationTest, AListenerHearsEachEventWithItsStateAsItFires) {
+  Animator& animator = Body();
+  std::vector<std::string> heard;
+  animator.on_event = [&](const std::string& state, const EventKey& event) {
+    heard.push_back(state + "@" + std::to_string(static_cast<int>(event.frame)) + ":" + event.handler);
+  };
+  world.Frame();
+  animator.SetTrigger("Go");
+  Frames(12);
+  EXPECT_EQ(heard, (std::vector<std::string>{"Attack@0:Mark", "Attack@3:Hit", "Attack@4:Hit",
+                                             "Attack@9:Fighter.Hit"}));
+}
+
+TEST_F(AnimationTest, TheCheckCountsWhatClipsCallUnderTheClassThatAnswers) {
+  Animator& animator = Body();
+  CheckAnimationSet(*animator.set.Get(), *body);
+  // "Mark" and "Hit" name no class: they count for the component that has them.
+  EXPECT_TRUE(registry.used_handlers().count("Fighter.Mark"));
+  EXPECT_TRUE(registry.used_handlers().count("Fighter.Hit"));
+  EXPECT_TRUE(registry.used_handlers().count("Fighter.Step"));
+}
+
 TEST_F(AnimationTest, AMissingHandlerOrChildIsReportedOnceAndTheRestPlays) {
   Write("sets/broken.lua", R"(return {
     states = { Only = { frames = 4, loops = true, events = { [1] = "Mark", [2] = "Vanish" },

@@ -28,31 +28,36 @@ void CheckCalls(const engine::Object& object, engine::Registry& registry, const 
               fmt::format("{}: {}: no scene \"{}\"", where, object.name, value.get<std::string>()));
       }
     }
-    const auto* button = dynamic_cast<const engine::Button*>(component.get());
-    if (!button) continue;
-    for (const auto& call : button->on_click) {
-      const engine::Object* target = call.target.TryGet();
-      if (!target) {
-        errors.push_back(fmt::format("{}: {}: a button's call has no target", where, object.name));
-        continue;
-      }
-      const auto dot = call.handler.find('.');
-      const std::string class_name = dot == std::string::npos ? "" : call.handler.substr(0, dot);
-      const std::string method = dot == std::string::npos ? call.handler : call.handler.substr(dot + 1);
-      bool found = false;
-      for (const auto& candidate : target->components()) {
-        const engine::ClassInfo* info = candidate->info() ? candidate->info() : registry.InfoOf(*candidate);
-        if (!info || (!class_name.empty() && !info->IsA(class_name))) continue;
-        if (info->FindHandler(method)) {
-          found = true;
-          registry.NoteHandlerUsed(info->name + "." + method);
-          break;
+    // Buttons and sliders name handlers on their targets: on a click, a press, a release or a change.
+    std::vector<const std::vector<engine::UiCall>*> lists;
+    if (const auto* button = dynamic_cast<const engine::Button*>(component.get()))
+      lists = {&button->on_click, &button->on_press, &button->on_release};
+    if (const auto* slider = dynamic_cast<const engine::Slider*>(component.get()))
+      lists = {&slider->on_change};
+    for (const auto* calls : lists)
+      for (const auto& call : *calls) {
+        const engine::Object* target = call.target.TryGet();
+        if (!target) {
+          errors.push_back(fmt::format("{}: {}: a call has no target", where, object.name));
+          continue;
         }
+        const auto dot = call.handler.find('.');
+        const std::string class_name = dot == std::string::npos ? "" : call.handler.substr(0, dot);
+        const std::string method = dot == std::string::npos ? call.handler : call.handler.substr(dot + 1);
+        bool found = false;
+        for (const auto& candidate : target->components()) {
+          const engine::ClassInfo* info = candidate->info() ? candidate->info() : registry.InfoOf(*candidate);
+          if (!info || (!class_name.empty() && !info->IsA(class_name))) continue;
+          if (info->FindHandler(method)) {
+            found = true;
+            registry.NoteHandlerUsed(info->name + "." + method);
+            break;
+          }
+        }
+        if (!found)
+          errors.push_back(
+              fmt::format("{}: {}: no handler \"{}\" on {}", where, object.name, call.handler, target->name));
       }
-      if (!found)
-        errors.push_back(
-            fmt::format("{}: {}: no handler \"{}\" on {}", where, object.name, call.handler, target->name));
-    }
   }
   for (const auto& child : object.children()) CheckCalls(*child, registry, content, where, errors);
 }
@@ -128,14 +133,24 @@ int RunCheck(const Options& options) {
     }
     counts = game::ContentCounts(harness.content());
   }
-  engine::Data unused = engine::Data::array();
-  for (const auto& [name, info] : harness.registry().classes()) {
-    if (!info->create) continue;
-    if (!harness.registry().used_classes().count(name)) unused.push_back(name);
-    for (const auto& [handler, handler_info] : info->handlers) {
-      const std::string full = name + "." + handler;
-      if (!harness.registry().used_handlers().count(full)) unused.push_back(full);
+  // A class counts as used when content names it or a class derived from it; a handler likewise, when it
+  // is called on that class or on one derived from it.
+  const auto& registry = harness.registry();
+  auto used = [&](const std::string& class_name, const std::string& handler) {
+    for (const auto& [name, info] : registry.classes()) {
+      if (name != class_name && !info->IsA(class_name)) continue;
+      if (handler.empty() ? registry.used_classes().count(name) > 0
+                          : registry.used_handlers().count(name + "." + handler) > 0)
+        return true;
     }
+    return false;
+  };
+  engine::Data unused = engine::Data::array();
+  for (const auto& [name, info] : registry.classes()) {
+    if (!info->create) continue;
+    if (!used(name, "")) unused.push_back(name);
+    for (const auto& [handler, handler_info] : info->handlers)
+      if (!used(name, handler)) unused.push_back(name + "." + handler);
   }
   for (const auto& line : errors) std::cout << line << "\n";
   engine::Data result = {{"errors", errors.size()}, {"unused", unused}, {"counts", counts}};

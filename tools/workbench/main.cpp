@@ -4,9 +4,12 @@
 #include <filesystem>
 #include <iostream>
 
+#include "bench.h"
 #include "check.h"
 #include "engine/log.h"
+#include "moves.h"
 #include "script.h"
+#include "soak.h"
 
 namespace {
 
@@ -31,8 +34,14 @@ int main(int argc, char** argv) {
   app.add_option("--time-url", options.time_url, "address of the network date (default: offline)");
   app.add_option("--ca-file", options.ca_file, "certificates to trust for the network date");
   app.require_subcommand(1);
+  app.fallthrough();  // the shared options may also come after the command
 
   auto* check = app.add_subcommand("check", "load all content and report every mistake");
+  auto* moves =
+      app.add_subcommand("moves", "play each fighter's move list by key presses against a standing foe");
+  std::string moves_fighter, sheets;
+  moves->add_option("fighter", moves_fighter, "only this fighter (by record name)");
+  moves->add_option("--sheets", sheets, "draw a contact sheet of each move into this folder");
   auto* run = app.add_subcommand("run", "start the game as a player would and play a script");
   std::string script;
   run->add_option("script", script, "script file, or - for standard input")->required();
@@ -46,8 +55,36 @@ int main(int argc, char** argv) {
                : std::string("expected WIDTHxHEIGHT, such as 2400x1080");
   });
 
+  auto* soak =
+      app.add_subcommand("soak", "play rounds with random keys and the computer, checking every frame");
+  workbench::SoakOptions soak_options;
+  soak->add_option("--rounds", soak_options.rounds,
+                   "rounds to play (default: every pairing, mode and control)")
+      ->check(CLI::NonNegativeNumber);
+  soak->add_option("--round", soak_options.only_round,
+                   "play only this round (as a failure's replay line says)")
+      ->check(CLI::NonNegativeNumber);
+  soak->add_option("--seed", options.seed, "random seed");
+  auto* bench = app.add_subcommand("bench", "time a busy battle's logic, drawing and round load");
+  bench->add_option("--seed", options.seed, "random seed");
+
   CLI11_PARSE(app, argc, argv);
   if (check->parsed()) return workbench::RunCheck(options);
+  if (soak->parsed()) {
+    // The replay line keeps the options given before the command, less the seed, which it names itself.
+    soak_options.command = argv[0];
+    for (int i = 1; i < argc && std::string(argv[i]) != "soak"; ++i) {
+      const std::string word = argv[i];
+      if (word == "--seed") {
+        ++i;
+      } else if (word.rfind("--seed=", 0) != 0) {
+        soak_options.command += " " + word;
+      }
+    }
+    return workbench::RunSoak(options, soak_options);
+  }
+  if (bench->parsed()) return workbench::RunBench(options);
+  if (moves->parsed()) return workbench::RunMoves(options, moves_fighter, sheets);
   if (run->parsed()) {
     options.pictures = true;
     std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height);

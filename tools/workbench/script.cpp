@@ -2,13 +2,16 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "battle/battle_system.h"
 #include "battle/player.h"
+#include "engine/animation.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui.h"
@@ -178,7 +181,7 @@ class Runner {
     } else if (command == "match") {
       if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
       std::string why;
-      if (!Match(words, why)) return fail(why);
+      if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
       if (words.size() < 2) return fail("call CLASS.HANDLER [ARG]");
       const auto dot = words[1].find('.');
@@ -229,50 +232,6 @@ class Runner {
     for (int i = 0; i < count; ++i) world_.Frame();
   }
   bool Busy() { return world_.Busy(); }
-
-  /// Sets up a match as the selection screen would, then loads the battle: fighters by record name.
-  bool Match(const std::vector<std::string>& words, std::string& why) {
-    auto& content = harness_.content();
-    auto* inf = content.Record<game::Information>("Information");
-    auto* left = content.Record<game::PlayerInformation>(words[1]);
-    auto* right = content.Record<game::PlayerInformation>(words[2]);
-    if (!inf) return why = "no Information record", false;
-    if (!left || !right) return why = "no fighter record named " + (left ? words[2] : words[1]), false;
-    using Fighter = engine::RecordRef<game::PlayerInformation>;
-    inf->l = inf->lrz = {Fighter(left, words[1])};
-    inf->r = inf->rrz = {Fighter(right, words[2])};
-    inf->lm.clear();
-    inf->rm.clear();
-    inf->lt.clear();
-    inf->rt.clear();
-    inf->gamemode = 0;
-    inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
-    int round = 1;
-    for (std::size_t i = 3; i < words.size(); ++i) {
-      const std::string& option = words[i];
-      if (option == "ai")
-        inf->isai = true;
-      else if (option == "train")
-        inf->istrain = true;
-      else if (option == "enhanced")
-        inf->ischaofan = true;
-      else if (option.rfind("mode=", 0) == 0)
-        inf->gamemode = std::stoi(option.substr(5));
-      else if (option.rfind("round=", 0) == 0)
-        round = std::max(1, std::stoi(option.substr(6)));
-      else
-        return why = "unknown option " + option, false;
-    }
-    inf->lh = inf->rh = 34000;
-    inf->lay = inf->ray = 2;
-    inf->ln = inf->rn = 0;
-    inf->time = round;
-    inf->loading = 0;
-    inf->l毅力 = inf->r毅力 = false;
-    world_.LoadScene("Play");
-    Frames(1);
-    return true;
-  }
 
   /// Calls a handler on the first active component of that class (or one derived from it).
   bool Call(const std::string& class_name, const std::string& handler, const engine::Data& argument) {
@@ -353,7 +312,77 @@ class Runner {
   bool quit_ = false;
 };
 
+/// The fields of a component by its class's field list.
+engine::Data FieldsOf(const engine::Component& component) {
+  const engine::ClassInfo* info = component.info();
+  if (!info || !info->self) return nullptr;
+  return engine::WriteFields(*info, info->self(const_cast<engine::Component*>(&component)));
+}
+
+/// In battle: the system and both fighters by their fields; each fighter also with the root's position
+/// (`x`, `y`) and its animation state's name (`state`).
+void AddBattle(engine::World& world, engine::Data& state) {
+  engine::Object* system_object = world.FindWithTag("system");
+  const auto* system = system_object ? system_object->Get<game::system>() : nullptr;
+  if (!system) return;
+  state["system"] = FieldsOf(*system);
+  for (engine::Object* root : world.FindAllWithTag("Player")) {
+    engine::Object* body = root->Child(0);
+    auto* fighter = body ? body->Get<game::Player>() : nullptr;
+    if (!fighter) continue;
+    engine::Data fields = FieldsOf(*fighter);
+    const engine::Vec3 at = root->WorldPosition();
+    fields["x"] = at.x;
+    fields["y"] = at.y;
+    fields["state"] = fighter->anim ? fighter->anim->state().name : "";
+    state[fighter->lra ? "right" : "left"] = std::move(fields);
+  }
+}
+
 }  // namespace
+
+bool StartMatch(Harness& harness, const std::string& left_name, const std::string& right_name,
+                const std::vector<std::string>& options, std::string& why) {
+  auto& content = harness.content();
+  auto* inf = content.Record<game::Information>("Information");
+  auto* left = content.Record<game::PlayerInformation>(left_name);
+  auto* right = content.Record<game::PlayerInformation>(right_name);
+  if (!inf) return why = "no Information record", false;
+  if (!left || !right) return why = "no fighter record named " + (left ? right_name : left_name), false;
+  using Fighter = engine::RecordRef<game::PlayerInformation>;
+  inf->l = inf->lrz = {Fighter(left, left_name)};
+  inf->r = inf->rrz = {Fighter(right, right_name)};
+  inf->lm.clear();
+  inf->rm.clear();
+  inf->lt.clear();
+  inf->rt.clear();
+  inf->gamemode = 0;
+  inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
+  int round = 1;
+  for (const std::string& option : options) {
+    if (option == "ai")
+      inf->isai = true;
+    else if (option == "train")
+      inf->istrain = true;
+    else if (option == "enhanced")
+      inf->ischaofan = true;
+    else if (option.rfind("mode=", 0) == 0)
+      inf->gamemode = std::stoi(option.substr(5));
+    else if (option.rfind("round=", 0) == 0)
+      round = std::max(1, std::stoi(option.substr(6)));
+    else
+      return why = "unknown option " + option, false;
+  }
+  inf->lh = inf->rh = 34000;
+  inf->lay = inf->ray = 2;
+  inf->ln = inf->rn = 0;
+  inf->time = round;
+  inf->loading = 0;
+  inf->l毅力 = inf->r毅力 = false;
+  harness.world().LoadScene("Play");
+  harness.world().Frame();
+  return true;
+}
 
 engine::Data GameState(Harness& harness) {
   engine::Data state = engine::Data::object();
@@ -364,6 +393,7 @@ engine::Data GameState(Harness& harness) {
     auto [info, instance] = harness.content().FindAnyRecord(RecordFor(key));
     state[key] = info ? engine::WriteFields(info->info, instance) : engine::Data(nullptr);
   }
+  AddBattle(harness.world(), state);
   return state;
 }
 

@@ -3,6 +3,7 @@
 -- is at (0, 0.99), his ankles at y 0.12 (the soles on the ground) and his front grip at (0.62, 1.06).
 local anim = import("animation")
 local fx = import("fx")
+local mv = import("moves")
 
 local G = 0.12  -- ankle height with the sole flat on the ground
 
@@ -176,6 +177,16 @@ local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Atta
 
 local function lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
 
+-- His hurt box lies down with him: keys on the body's box, lying (true) or standing (false) at each frame.
+local function lying(at)
+  local size, offset = {}, {}
+  for frame, down in pairs(at) do
+    size[frame] = down and { 1.9, 0.6 } or { 0.8, 2.0 }
+    offset[frame] = down and { -0.2, 0.3 } or { 0, 1.0 }
+  end
+  return { anim.set("BoxCollider.size", size), anim.set("BoxCollider.offset", offset) }
+end
+
 local set = {
   figure = "dovren",
   start = "Idle",
@@ -243,11 +254,12 @@ local set = {
     Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
                     events = { [0] = "Normal" } },
     Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
+    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+            tracks = lying { [0] = true } },
     Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" } },
-    Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
-           events = { [0] = "Normal" } },
+              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
+    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
   },
   transitions = anim.fall_and_rise({ anim.go("*", "Ti", "Ti", { restart = true }) }),
 }
@@ -299,11 +311,14 @@ local function lane(x, w)
 end
 
 -- A picture that shows for a moment where an attack lands.
-local function flash(picture, at, scale, life)
-  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = {
+-- `spin` (degrees a physics step) whirls it round its middle.
+local function flash(picture, at, scale, life, spin)
+  local components = {
     { class = "SpriteRenderer", picture = pics .. picture, order = 5 },
     { class = "Delete", time = life },
-  } }
+  }
+  if spin then components[#components + 1] = { class = "KeepRotating", speed = spin } end
+  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = components }
 end
 
 -- A chain hitbox on the body: switched on by its clip's snap frames, hit once per switch.
@@ -329,7 +344,7 @@ local templates = {
     { class = "OnceSkill", u = true, damage = 2600, jiang = 0.7, dashpower = 7, dashtime = 0.18, jianzhen = 0.06,
       high = 0.5, cshak = 0.5, tx = "dovren_spark_low", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.2 },
-  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 1.1, 0.2) } },
+  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 0.55, 0.2) } },
 
   -- I: the thrown rope; whom it catches it holds on his feet while the loop lives.
   dovren_i = { name = "dovren_i", components = {
@@ -345,7 +360,7 @@ local templates = {
     { class = "OnceSkill", kind = 2, damage = 8000, jiang = 1.2, dashpower = 5, dashtime = 0.25, jianzhen = 0.12,
       high = 1.6, cshak = 0.8, cshakt = 0.3, tx = "dovren_spark", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.9 },
-  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
+  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 0.95, 0.9, -14) } },
 
   -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
   -- is chosen by the defeated body's name), the feet point.
@@ -382,14 +397,65 @@ local templates = {
              { damage = 550, jiang = 0.5, dashpower = 2, dashtime = 0.1, jianzhen = 0.06, high2 = 0.2, cshak = 0.35,
                sound = "battle/hit_medium" }),
       hitbox("Hitbox_d", { 2.90, 2.20, 0.63, 1.41 },
-             { damage = 1250, jiang = 0.8, dashpower = 5, dashtime = 0.2, jianzhen = 0.1, high = 1.0, cshak = 0.6,
+             { damage = 1250, jiang = 0.8, dashpower = 2.5, dashtime = 0.2, jianzhen = 0.1, high = 1.4, cshak = 0.6,
                sound = "battle/hit_heavy" }),
     } },
     { name = "Feet" },
   } },
 }
 
+
+-- ------------------------------------------------------------------------------------------------ moves
+-- His move list, played by key presses against a standing foe (`workbench moves`). The chain's J presses
+-- come inside each step's window: Attack_a 0.3-0.8 of 30 frames, Attack_b and Attack_c 0.4-0.8 of 32 and 36.
+local press, hold = mv.press, mv.hold
+local jab = { press("J", 0) }
+local chain2 = mv.keys(jab, { press("J", 12, "Attack_a") })
+local chain3 = mv.keys(chain2, { press("J", 16, "Attack_b") })
+local chain4 = mv.keys(chain3, { press("J", 18, "Attack_c") })
+
+local move_list = {
+  { name = "stand", frames = 90, setup = { distance = 3 }, expect = { max_hits = 0, reaches = { "Idle" } } },
+  { name = "walk forward", keys = { hold("forward", 0, 36) }, setup = { distance = 5 },
+    expect = { max_hits = 0, reaches = { "Run" }, travel = 2.5 } },
+  { name = "walk back", keys = { hold("back", 0, 30) }, setup = { distance = 3 },
+    expect = { max_hits = 0, reaches = { "Run" }, travel = -2 } },
+  { name = "walk into the stage", keys = { hold("up", 0, 30) }, setup = { distance = 3 },
+    expect = { max_hits = 0, reaches = { "Run" } } },
+  { name = "jab", keys = jab, expect = { hits = 1, max_hits = 1, first_hit = 10, reaches = { "Attack_a" } } },
+  { name = "two-hit chain", keys = chain2, expect = { hits = 2, reaches = { "Attack_b" } } },
+  { name = "three-hit chain", keys = chain3, expect = { hits = 3, reaches = { "Attack_c" } } },
+  { name = "four-hit chain", keys = chain4,
+    expect = { hits = 4, damage = 2300, reaches = { "Attack_d" }, foe_launched = true } },
+  { name = "late press ends the chain", keys = { press("J", 0), press("J", 26, "Attack_a") },
+    expect = { hits = 1, max_hits = 1 } },
+  { name = "chain into U", keys = mv.keys(chain3, { press("U", 16, "Attack_c") }),
+    expect = { hits = 4, reaches = { "Attack_c", "Skill_u" } } },
+  { name = "chain into I", keys = mv.keys(chain3, { press("I", 16, "Attack_c") }),
+    expect = { hits = 4, reaches = { "Attack_c", "Skill_i" } } },
+  { name = "U", keys = { press("U", 0) }, expect = { hits = 1, damage = 2000, reaches = { "Skill_u" } } },
+  { name = "I holds the foe", keys = { press("I", 0) },
+    expect = { hits = 1, damage = 1800, reaches = { "Skill_i" }, foe_reaches = { "Jiang" } } },
+  { name = "storm", keys = { press("O", 0) }, setup = { points = 4 },
+    expect = { hits = 1, damage = 7000, reaches = { "Aoyi" }, foe_launched = true } },
+  { name = "storm refused without the points", keys = { press("O", 0) }, setup = { points = 3 }, frames = 60,
+    expect = { max_hits = 0 } },
+  { name = "juggle: the finisher, then U in the air", keys = mv.keys(chain4, { press("U", 20, "Attack_d") }),
+    expect = { hits = 5, air_hits = 1, reaches = { "Attack_d", "Skill_u" }, foe_launched = true } },
+  { name = "juggle a thrown foe", keys = jab, setup = { distance = 1.5, foe_launch = 0.6 },
+    expect = { hits = 1, air_hits = 1 } },
+  { name = "escape out of the foe's chain", setup = { distance = 1.5, points = 1, foe_keys = chain4 },
+    keys = { press("T", 4, "Jiang") }, expect = { escapes = true, reaches = { "Jiang", "Ti" } } },
+  { name = "knocked down and up again", frames = 240, setup = { distance = 1.5, foe_keys = chain4 },
+    expect = { reaches = { "Fly", "Dao", "Getup", "Idle" } } },
+  { name = "hurt hard by the foe's U", frames = 90, setup = { distance = 1.5, foe_keys = { press("U", 0) } },
+    expect = { reaches = { "Jiang_heavy" } } },
+  { name = "knocked out", frames = 120, setup = { distance = 1.5, health = 200, foe_keys = jab },
+    expect = { reaches = { "Ko" } } },
+}
+
 return {
+  moves = { Dovren = move_list },
   templates = templates,
   figures = {
     dovren = {
