@@ -48,6 +48,13 @@ local set = {
   }),
 }
 
+-- A frog is hit where it sits: every state keys the body's hurt box down to the frog's size; the fighter's
+-- own box comes back with his own set.
+for _, state in pairs(set.states) do
+  state.tracks = { anim.set("BoxCollider.size", { [0] = { 0.75, 0.9 } }),
+                   anim.set("BoxCollider.offset", { [0] = { 0.05, 0.45 } }) }
+end
+
 return {
   figures = {
     frog = {

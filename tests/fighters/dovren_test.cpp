@@ -378,13 +378,16 @@ TEST(Dovren, TheItemStatesShowOnHim) {
   b.Frames(120);
   engine::Ref<engine::Object> curse = on(*b.right, "frog_curse");
   b.Frames(3);
+  auto* hurt = b.right->object().Get<engine::BoxCollider>();
   EXPECT_TRUE(b.right->Isw());
   EXPECT_NE(b.right->sprite->sprite().figure, own);
   EXPECT_NE(b.right->sprite->sprite().figure, nullptr);
+  EXPECT_LT(hurt->size.y, 1.0f) << "a frog is hit where it sits";
   b.Frames(60 * 5 + 10);
   EXPECT_FALSE(curse);
   EXPECT_FALSE(b.right->Isw());
   EXPECT_EQ(b.right->sprite->sprite().figure, own);
+  EXPECT_GT(hurt->size.y, 1.0f) << "his own box is back";
   EXPECT_EQ(b.world.errors().size(), 0u);
 }
 
