@@ -9,6 +9,7 @@
 #include "engine/video.h"
 #include "fighters/move_list.h"
 #include "fighters/register_fighters.h"
+#include "items/register_items.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -19,6 +20,7 @@ void RegisterGame(engine::Registry& registry) {
   RegisterState(registry);
   RegisterBattle(registry);
   RegisterBattlePresentation(registry);
+  RegisterItems(registry);
   RegisterFighters(registry);
 }
 

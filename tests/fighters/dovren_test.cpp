@@ -404,5 +404,39 @@ TEST(Dovren, TheSharedEffectsPlayAndRemoveThemselves) {
   for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
 }
 
+TEST(Dovren, TheItemStatesShowOnHim) {
+  Battle b;
+  auto on = [&](Dovren& fighter, const char* name) {
+    return b.world.Spawn(*b.content.FindTemplate(name), fighter.object().WorldPosition(),
+                         fighter.object().WorldRotation(), &fighter.object());
+  };
+  const engine::FigureRig* own = b.right->sprite->sprite().figure;
+  ASSERT_NE(own, nullptr);
+
+  // Frozen: the ice overlay shows his posed figure, and he is held by the freeze.
+  engine::Ref<engine::Object> ice = on(*b.right, "冻雪2");
+  b.Frames(3);
+  EXPECT_EQ(b.right->zhua.TryGet(), ice.TryGet());
+  EXPECT_EQ(ice->Find("Overlay")->Get<engine::SpriteRenderer>()->sprite().figure, own);
+  b.Frames(120);
+  EXPECT_FALSE(ice) << "the authored freeze is over";
+
+  // A frog: the frog's figure while the curse lasts, his own again after it.
+  b.Frames(120);
+  engine::Ref<engine::Object> curse = on(*b.right, "frog_curse");
+  b.Frames(3);
+  auto* hurt = b.right->object().Get<engine::BoxCollider>();
+  EXPECT_TRUE(b.right->Isw());
+  EXPECT_NE(b.right->sprite->sprite().figure, own);
+  EXPECT_NE(b.right->sprite->sprite().figure, nullptr);
+  EXPECT_LT(hurt->size.y, 1.0f) << "a frog is hit where it sits";
+  b.Frames(60 * 5 + 10);
+  EXPECT_FALSE(curse);
+  EXPECT_FALSE(b.right->Isw());
+  EXPECT_EQ(b.right->sprite->sprite().figure, own);
+  EXPECT_GT(hurt->size.y, 1.0f) << "his own box is back";
+  EXPECT_EQ(b.world.errors().size(), 0u);
+}
+
 }  // namespace
 }  // namespace game

@@ -249,6 +249,12 @@ local set = {
   },
   transitions = {},
 }
+for _, t in ipairs({
+  anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
+  anim.go("Jiang", "Idle", "Jiang < 0.001"),
+  anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
+  anim.after("Ti", "Idle", 1),
+}) do table.insert(set.transitions, t) end
 
 -- Dust kicks up at his feet as he drives into the smash and the spin, and where he hits the ground.
 for state, window in pairs({ Attack_c = { 9, 16 }, Attack_d = { 8, 16 }, Dao = { 0, 9 } }) do
