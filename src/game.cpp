@@ -8,6 +8,8 @@
 #include "engine/physics.h"
 #include "engine/video.h"
 #include "fighters/register_fighters.h"
+#include "lobby/register_lobby.h"
+#include "modes/register_modes.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -19,6 +21,8 @@ void RegisterGame(engine::Registry& registry) {
   RegisterBattle(registry);
   RegisterBattlePresentation(registry);
   RegisterFighters(registry);
+  RegisterModes(registry);
+  RegisterLobby(registry);
 }
 
 void LoadContent(engine::Content& content) {
