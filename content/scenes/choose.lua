@@ -33,9 +33,12 @@ local function grid(name, active)
 end
 
 -- A preview slot: a round picture in a dark socket.
-local function slot(name, at, size)
+local function slot(name, at, size, number)
   return ui.image { name = name, anchor = ui.center, at = at, size = {size, size}, picture = "ui/select/empty_slot",
-                    raycast = false }
+                    raycast = false, children = number and {
+    ui.text { name = "Number", anchor = ui.bottom_right, at = {6, -4}, size = {30, 30}, text = number,
+              font = "heading", font_size = 24, color = ui.gold, outline = 3, outline_color = ui.ink, wrap = false },
+  } or nil }
 end
 
 -- A side's preview: children 0 to 2 are the team slots, 3 the single pick's large picture; under them the
@@ -52,7 +55,7 @@ local function side_panel(side, anchor, x, pennant, title)
                                       size = {150, 50}, text = title, font = "heading", font_size = 32,
                                       color = ui.ink, wrap = false } } },
     ui.panel { name = p, anchor = ui.top, at = {0, -40}, size = {240, 270}, children = {
-      slot("Team1", {0, 88}, 92), slot("Team2", {-56, -12}, 92), slot("Team3", {56, -12}, 92),
+      slot("Team1", {0, 88}, 92, "1"), slot("Team2", {-56, -12}, 92, "2"), slot("Team3", {56, -12}, 92, "3"),
       slot("Pick", {0, 10}, 200),
     } },
     ui.panel { name = p .. "Items", anchor = ui.bottom, at = {0, 26}, size = {240, 96}, children = {
@@ -72,8 +75,8 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
             font_size = 50, color = ui.gold, outline = 3, outline_color = "#000000", wrap = false },
   ui.text { name = "Turn", anchor = ui.top, at = {0, -78}, size = {560, 46}, text = "", font = "heading",
             font_size = 34, color = ui.paper, outline = 2, wrap = false },
-  ui.text { name = "Need", anchor = ui.top, at = {0, -122}, size = {600, 34}, text = "", font = "body",
-            font_size = 26, color = "#ffd98a", wrap = false },
+  ui.text { name = "Need", anchor = ui.top, at = {0, -122}, size = {920, 34}, text = "", font = "body",
+            font_size = 25, color = "#ffd98a", wrap = false },
 
   kit.button { name = "Leave", style = "medium", ink = true, anchor = ui.top_left, at = {20, -20}, size = {160, 72},
                text = "返回", sound = "menu/back", on_click = { ui.call("/Canvas", "StartButton.Change5", "Player2") } },
@@ -82,8 +85,8 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
   side_panel(2, ui.right, -16, "ui/select/side_right", "右方"),
 
   -- The middle: the tabs over the grids.
-  ui.panel { name = "Middle", anchor_min = {0, 0}, anchor_max = {1, 1}, pivot = {0.5, 0.5}, at = {0, 0},
-             size = {-584, -310}, children = {
+  ui.panel { name = "Middle", anchor_min = {0, 0}, anchor_max = {1, 1}, pivot = {0.5, 0.5}, at = {0, -36},
+             size = {-584, -372}, children = {
     ui.panel { name = "Tabs", anchor_min = {0, 1}, anchor_max = {1, 1}, pivot = {0.5, 0}, at = {0, 2},
                size = {0, 56}, children = {
       ui.button { name = "FighterTab", anchor = ui.left, at = {0, 0}, size = {150, 56}, picture = "ui/tab_selected",

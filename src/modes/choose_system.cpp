@@ -525,8 +525,11 @@ void ChooseSystem::Words() {
   }
   if (need) {
     const Missing m = StillMissing();
+    const bool too_few = !Single() && t && t->ChildCount() < 3;  // a team holds three different fighters
     if (handed_over) {
       need->text = "";
+    } else if (too_few && m.fighters > 0) {
+      need->text = fmt::format("可选斗士不足三名，无法组队（还需选：斗士 {}）", m.fighters);
     } else if (m.none()) {
       need->text = "已选齐，点「确定」";
     } else {
