@@ -513,6 +513,10 @@ ChooseSystem::Missing ChooseSystem::StillMissing() const {
 void ChooseSystem::Words() {
   const bool right = RightPicks();
   const bool handed_over = num >= 2;
+  const bool two_sided =
+      !(Single() && (inf->gamemode == kTower || inf->gamemode == kBoss)) && !(!Single() && ComputerTeam());
+  const char* confirm = !right && two_sided ? "下一步" : "开始对战";
+  if (sure) sure->text = confirm;
   Show(glow1, !handed_over && !right);
   Show(glow2, !handed_over && right);
   if (side) {
@@ -531,7 +535,7 @@ void ChooseSystem::Words() {
     } else if (too_few && m.fighters > 0) {
       need->text = fmt::format("可选斗士不足三名，无法组队（还需选：斗士 {}）", m.fighters);
     } else if (m.none()) {
-      need->text = "已选齐，点「确定」";
+      need->text = fmt::format("已选齐，点「{}」", confirm);
     } else {
       std::string list;
       auto add = [&](int n, const char* what) {
@@ -544,11 +548,6 @@ void ChooseSystem::Words() {
       add(m.summons, "通灵");
       need->text = "还需选：" + list;
     }
-  }
-  if (sure) {
-    const bool two_sided =
-        !(Single() && (inf->gamemode == kTower || inf->gamemode == kBoss)) && !(!Single() && ComputerTeam());
-    sure->text = !right && two_sided ? "下一步" : "开始对战";
   }
 }
 
