@@ -45,7 +45,7 @@ end
 -- scroll and summon slots (single play: 0 the scroll, 2 the summon; team play: the three scrolls).
 local function side_panel(side, anchor, x, pennant, title)
   local p = side == 1 and "P1" or "P2"
-  return ui.image { name = p .. "Panel", anchor = anchor, at = {x, -6}, size = {260, 440},
+  return ui.image { name = p .. "Panel", anchor = anchor, at = {x, -26}, size = {260, 400},
                     picture = "ui/select/side_panel", border = { left = 60, bottom = 60, right = 60, top = 60 },
                     children = {
     ui.image { name = "Glow", stretch = true, picture = "ui/select/glow", color = side == 1 and cyan or vermilion,
@@ -54,11 +54,11 @@ local function side_panel(side, anchor, x, pennant, title)
                children = { ui.text { name = "Side", anchor = ui.center, at = {side == 1 and 14 or -14, 0},
                                       size = {150, 50}, text = title, font = "heading", font_size = 32,
                                       color = ui.ink, wrap = false } } },
-    ui.panel { name = p, anchor = ui.top, at = {0, -40}, size = {240, 270}, children = {
-      slot("Team1", {0, 88}, 92, "1"), slot("Team2", {-56, -12}, 92, "2"), slot("Team3", {56, -12}, 92, "3"),
-      slot("Pick", {0, 10}, 200),
+    ui.panel { name = p, anchor = ui.top, at = {0, -36}, size = {240, 250}, children = {
+      slot("Team1", {0, 76}, 88, "1"), slot("Team2", {-56, -22}, 88, "2"), slot("Team3", {56, -22}, 88, "3"),
+      slot("Pick", {0, 4}, 190),
     } },
-    ui.panel { name = p .. "Items", anchor = ui.bottom, at = {0, 26}, size = {240, 96}, children = {
+    ui.panel { name = p .. "Items", anchor = ui.bottom, at = {0, 20}, size = {240, 96}, children = {
       slot("Item1", {-78, 0}, 72), slot("Item2", {0, 0}, 72), slot("Item3", {78, 0}, 72),
     } },
   } }

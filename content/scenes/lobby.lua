@@ -36,11 +36,13 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
               on_close = { ui.call("/Canvas", "StartButton.Lighta", "/Canvas/FreeVersus") }, children = {
     kit.button { name = "Single", anchor = ui.center, at = {0, 40}, text = "单人对战", on_click = {
       ui.call("/Lobby", "KeBoard2.GameMode", 0), ui.call("/Lobby", "KeBoard2.NoTrain"),
-      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.Alone"),
+      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.人机", false),
+      ui.call("/Lobby", "KeBoard2.Alone"),
       ui.call("/Canvas", "StartButton.Change3") } },
     kit.button { name = "Team", anchor = ui.center, at = {0, -80}, text = "三人组队", on_click = {
       ui.call("/Lobby", "KeBoard2.GameMode", 0), ui.call("/Lobby", "KeBoard2.NoTrain"),
-      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.NoAlone"),
+      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.人机", false),
+      ui.call("/Lobby", "KeBoard2.NoAlone"),
       ui.call("/Canvas", "StartButton.Change3") } },
   } } } },
 

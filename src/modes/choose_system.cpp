@@ -533,7 +533,7 @@ void ChooseSystem::Words() {
     if (handed_over) {
       need->text = "";
     } else if (too_few && m.fighters > 0) {
-      need->text = fmt::format("可选斗士不足三名，无法组队（还需选：斗士 {}）", m.fighters);
+      need->text = "可选斗士不足三名，无法组队";
     } else if (m.none()) {
       need->text = fmt::format("已选齐，点「{}」", confirm);
     } else {
