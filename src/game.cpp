@@ -10,6 +10,8 @@
 #include "fighters/move_list.h"
 #include "fighters/register_fighters.h"
 #include "items/register_items.h"
+#include "lobby/register_lobby.h"
+#include "modes/register_modes.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -22,6 +24,8 @@ void RegisterGame(engine::Registry& registry) {
   RegisterBattlePresentation(registry);
   RegisterItems(registry);
   RegisterFighters(registry);
+  RegisterModes(registry);
+  RegisterLobby(registry);
 }
 
 void LoadContent(engine::Content& content) {

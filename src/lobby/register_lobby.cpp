@@ -1,0 +1,9 @@
+#include "lobby/register_lobby.h"
+
+#include "lobby/keboard2.h"
+
+namespace game {
+
+void RegisterLobby(engine::Registry& registry) { registry.Register<KeBoard2>("KeBoard2"); }
+
+}  // namespace game
