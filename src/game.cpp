@@ -9,7 +9,9 @@
 #include "engine/video.h"
 #include "fighters/move_list.h"
 #include "fighters/register_fighters.h"
+#include "items/register_items.h"
 #include "lobby/register_lobby.h"
+#include "modes/register_modes.h"
 #include "state/information.h"
 #include "state/register_state.h"
 
@@ -20,7 +22,9 @@ void RegisterGame(engine::Registry& registry) {
   RegisterState(registry);
   RegisterBattle(registry);
   RegisterBattlePresentation(registry);
+  RegisterItems(registry);
   RegisterFighters(registry);
+  RegisterModes(registry);
   RegisterLobby(registry);
 }
 

@@ -91,4 +91,20 @@ function M.after(from, to, exit, extra)
   return out
 end
 
+-- The way down and back up that every fighter's set shares (the states Fly, Ko, Jiang, Dao, Getup and
+-- Idle): launched into Fly, knocked out on the ground, forced to the feet by "Stand", down when landing,
+-- and up again when the clips are done. Appends them to a list of transitions and returns it.
+function M.fall_and_rise(list)
+  for _, t in ipairs({
+    M.go("*", "Fly", "Fly"),
+    M.go("*", "Ko", { "Die", "not Fly" }),
+    M.go("Dao", "Jiang", "Stand"),
+    M.go("Fly", "Jiang", "Stand"),
+    M.go("Fly", "Dao", "not Fly"),
+    M.after("Dao", "Getup", 1),
+    M.after("Getup", "Idle", 1),
+  }) do table.insert(list, t) end
+  return list
+end
+
 return M

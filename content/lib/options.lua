@@ -3,10 +3,11 @@
 -- lobby behind it and takes its presses.
 --
 --   local options = import("options")
---   local panels, controller = options.build("/Canvas")
+--   local panels, controller = options.build("/Canvas", "/Lobby")
 --
 -- `panels` go on the canvas (in this order, after everything they cover); `controller` holds the lobby
--- controller's option fields (paths under `root`).
+-- controller's option fields (paths under the canvas path). The buttons call the lobby controller on the
+-- object at the second path.
 local ui = import("ui")
 local kit = import("kit")
 local keys = import("keys")
@@ -15,7 +16,6 @@ local options = {}
 local teal, navy, red, violet, brown, green = "#2a9d8f", "#2b3a67", "#e0452b", "#7b5ea7", "#b7802c", "#4f9d3a"
 local shade = {27, 18, 38, 215}
 
-local function controller_call(root, handler, argument) return { ui.call(root, "KeBoard2." .. handler, argument) } end
 
 -- A full-screen group: the shade that takes every press, then the children.
 local function layer(name, children, tint)
@@ -32,9 +32,9 @@ local function row_label(name, text, y)
 end
 
 -- A switch: its picture shows on or off, and its first child says 开 or 关 beside it.
-local function switch(root, name, handler, y)
+local function switch(call, name, handler, y)
   return ui.button { name = name, anchor = ui.center, at = {60, y}, size = {128, 64}, picture = "ui/toggle_off",
-                     press_scale = 0.96, sound = "menu/tick", on_click = controller_call(root, handler), children = {
+                     press_scale = 0.96, sound = "menu/tick", on_click = call(handler), children = {
     ui.text { name = "State", anchor = ui.right, pivot = {0, 0.5}, at = {22, 0}, size = {80, 56}, text = "关",
               font = "heading", font_size = 34, color = ui.gold, outline = 2, outline_color = ui.ink, align = "left",
               wrap = false },
@@ -53,17 +53,17 @@ local function volume(y)
   } }
 end
 
-local function settings_panel(root)
+local function settings_panel(call)
   return layer("Settings", {
-    kit.panel { name = "Window", size = {760, 520}, title = "设置", on_close = controller_call(root, "OffSet"),
+    kit.panel { name = "Window", size = {760, 520}, title = "设置", on_close = call("OffSet"),
                 children = {
-      row_label("TouchLabel", "触屏操作", 110), switch(root, "Touch", "Phone", 110),
-      row_label("LightLabel", "场景光效", 30), switch(root, "Light", "Light", 30),
+      row_label("TouchLabel", "触屏操作", 110), switch(call, "Touch", "Phone", 110),
+      row_label("LightLabel", "场景光效", 30), switch(call, "Light", "Light", 30),
       row_label("VolumeLabel", "音乐音量", -50), volume(-50),
       kit.button { name = "KeysButton", style = "medium", ink = true, anchor = ui.center, at = {-130, -150},
-                   text = "按键设置", sound = "menu/open", on_click = controller_call(root, "onkey") },
+                   text = "按键设置", sound = "menu/open", on_click = call("onkey") },
       kit.button { name = "LayoutButton", style = "medium", ink = true, anchor = ui.center, at = {130, -150},
-                   text = "触屏布局", sound = "menu/open", on_click = controller_call(root, "PhoneOn") },
+                   text = "触屏布局", sound = "menu/open", on_click = call("PhoneOn") },
     } },
   })
 end
@@ -86,7 +86,7 @@ local players = {
 }
 local cell_w, row_h, top = 128, 80, 222
 
-local function key_panel(root)
+local function key_panel(root, call)
   local me = root .. "/Keys/Window"
   local slots, names, slot_names, texts = {}, {}, {}, {}
   for _, player in ipairs(players) do
@@ -102,7 +102,7 @@ local function key_panel(root)
       slots[slot + 1] = ui.button { name = "Slot" .. slot, anchor = ui.center, at = {x, y - 42}, size = {116, 52},
                                     picture = "ui/key_slot", pressed_picture = "ui/key_slot_pressed",
                                     color = {161, 161, 161, 255}, press_scale = 1, sound = "menu/tick",
-                                    on_click = controller_call(root, "change", slot), children = {
+                                    on_click = call("change", slot), children = {
         ui.text { name = "Key", anchor = ui.center, at = {0, 2}, size = {108, 44}, text = "", font = "heading",
                   font_size = 24, color = ui.ink },
       } }
@@ -111,14 +111,14 @@ local function key_panel(root)
     end
   end
   local panel = layer("Keys", {
-    kit.panel { name = "Window", size = {900, 680}, title = "按键设置", on_close = controller_call(root, "offkey"),
+    kit.panel { name = "Window", size = {900, 680}, title = "按键设置", on_close = call("offkey"),
                 children = {
       ui.panel { name = "Names", stretch = true, children = names },
       ui.panel { name = "Slots", stretch = true, children = slots },
       ui.text { name = "Prompt", anchor = ui.center, at = {-110, -240}, size = {560, 44}, text = "", font = "body",
                 font_size = 26, color = ui.gold, wrap = false },
       kit.button { name = "Defaults", style = "medium", ink = true, anchor = ui.center, at = {290, -240},
-                   text = "恢复默认", sound = "menu/back", on_click = controller_call(root, "重置") },
+                   text = "恢复默认", sound = "menu/back", on_click = call("重置") },
     } },
   })
   return panel, { keys = me .. "/Slots", tex = texts, prompt = me .. "/Prompt", slot_names = slot_names }
@@ -145,7 +145,7 @@ local function handle(o)
                     components = { { class = "LayoutHandle" } }, children = children }
 end
 
-local function layout_editor(root)
+local function layout_editor(root, call)
   local place = keys.touch_layout
   local at = function(i) return { place[i][1], place[i][2] } end
   local me = root .. "/Layout"
@@ -174,9 +174,9 @@ local function layout_editor(root)
     ui.text { name = "Hint", anchor = ui.top, at = {0, -30}, size = {440, 60}, text = "拖动按钮，摆到顺手的位置",
               font = "heading", font_size = 32, color = ui.gold, outline = 2, outline_color = ui.ink, wrap = false },
     kit.button { name = "LayoutDefaults", style = "medium", ink = true, anchor = ui.top_left, at = {24, -24},
-                 text = "恢复默认", sound = "menu/back", on_click = controller_call(root, "重置1") },
+                 text = "恢复默认", sound = "menu/back", on_click = call("重置1") },
     kit.button { name = "LayoutDone", style = "medium", anchor = ui.top_right, at = {-24, -24}, text = "完成",
-                 sound = "menu/press", on_click = controller_call(root, "PhoneOff") },
+                 sound = "menu/press", on_click = call("PhoneOff") },
   }, {27, 18, 38, 245})
   local ptr = { lh .. "/Stick" }
   for _, b in ipairs(buttons) do ptr[#ptr + 1] = rh .. "/" .. b.name end
@@ -185,18 +185,20 @@ end
 
 -- ---------------------------------------------------------------------------------------- together
 
-function options.build(root)
-  local keys_panel, key_fields = key_panel(root)
-  local editor, ptr = layout_editor(root)
-  local panels = { settings_panel(root), keys_panel, editor }
-  local controller = {
+function options.build(root, controller)
+  -- A button's call of a lobby controller handler.
+  local call = function(handler, argument) return { ui.call(controller, "KeBoard2." .. handler, argument) } end
+  local keys_panel, key_fields = key_panel(root, call)
+  local editor, ptr = layout_editor(root, call)
+  local panels = { settings_panel(call), keys_panel, editor }
+  local fields = {
     set = root .. "/Settings", keyboard = root .. "/Keys", phkey = root .. "/Layout",
     phone = root .. "/Settings/Window/Touch", lig = root .. "/Settings/Window/Light",
     so = root .. "/Settings/Window/Volume",
     keys = key_fields.keys, tex = key_fields.tex, prompt = key_fields.prompt, slot_names = key_fields.slot_names,
     ptr = ptr, switch_on = "ui/toggle_on", switch_off = "ui/toggle_off",
   }
-  return panels, controller
+  return panels, fields
 end
 
 return options

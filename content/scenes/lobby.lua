@@ -5,7 +5,7 @@ local kit = import("kit")
 local letters = import("mail")
 local options = import("options")
 
-local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Play", iss = true, sound = "/Music",
+local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Choose", iss = true, sound = "/Music",
                                                   video = "/Cover" })
 
 local canvas = ui.canvas { name = "Canvas", order = 0, children = {
@@ -25,12 +25,29 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
   ui.button { name = "Mail", anchor = ui.top_left, at = {24, -24}, size = {84, 84}, picture = "ui/mail_new",
               sound = "menu/open", active = false, on_click = { ui.call("/Lobby", "ReadBag.奖励", true) } },
 
-  kit.button { name = "Start", anchor = ui.bottom, at = {0, 70}, text = "开始游戏",
-               on_click = { ui.call("/Canvas", "StartButton.Change1") } },
+  kit.button { name = "Start", anchor = ui.bottom, at = {0, 70}, text = "开始游戏", sound = "menu/open",
+               on_click = { ui.call("/Canvas", "StartButton.Lighta", "/Canvas/FreeVersus") } },
   kit.button { name = "Options", style = "medium", ink = true, anchor = ui.bottom_left, at = {30, 30},
-               text = "设置", sound = "menu/open", on_click = { ui.call("/Canvas", "KeBoard2.OnSet") } },
+               text = "设置", sound = "menu/open", on_click = { ui.call("/Lobby", "KeBoard2.OnSet") } },
   kit.button { name = "Quit", style = "medium", ink = true, anchor = ui.bottom_right, at = {-30, 30},
                text = "退出", sound = "menu/back", on_click = { ui.call("/Canvas", "StartButton.Quit") } },
+
+  -- Free versus: one fighter a side or teams of three, then the selection screen.
+  ui.panel { name = "FreeVersus", stretch = true, active = false, children = {
+  ui.image { name = "Shade", stretch = true, color = {27, 18, 38, 190} },
+  kit.panel { name = "Window", size = {620, 380}, title = "自由对战",
+              on_close = { ui.call("/Canvas", "StartButton.Lighta", "/Canvas/FreeVersus") }, children = {
+    kit.button { name = "Single", anchor = ui.center, at = {0, 40}, text = "单人对战", on_click = {
+      ui.call("/Lobby", "KeBoard2.GameMode", 0), ui.call("/Lobby", "KeBoard2.NoTrain"),
+      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.人机", false),
+      ui.call("/Lobby", "KeBoard2.Alone"),
+      ui.call("/Canvas", "StartButton.Change3") } },
+    kit.button { name = "Team", anchor = ui.center, at = {0, -80}, text = "三人组队", on_click = {
+      ui.call("/Lobby", "KeBoard2.GameMode", 0), ui.call("/Lobby", "KeBoard2.NoTrain"),
+      ui.call("/Lobby", "KeBoard2.IsGet", false), ui.call("/Lobby", "KeBoard2.人机", false),
+      ui.call("/Lobby", "KeBoard2.NoAlone"),
+      ui.call("/Canvas", "StartButton.Change3") } },
+  } } } },
 
   -- The mail window: its second child holds the letter.
   kit.panel { name = "MailWindow", size = {700, 460}, active = false, title = "节日邮件",
@@ -46,17 +63,16 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
   } },
 } }
 -- The option panels, over the lobby and under the scene-switching overlay.
-local option_panels, controller = options.build("/Canvas")
+local option_panels, controller = options.build("/Canvas", "/Lobby")
 for _, panel in ipairs(option_panels) do table.insert(canvas.children, panel) end
 -- The letter must be the window's second child (after the title).
 for _, child in ipairs(overlay) do table.insert(canvas.children, child) end
 canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
--- The lobby controller, beside StartButton.
+-- The lobby controller, beside the lobby's date.
 controller.class = "KeBoard2"
 controller.settings, controller.bag, controller.inf, controller.read = "Settings", "Bag", "Information", "/Lobby"
 controller["默认"], controller["自定义"] = "默认", "自定义"
-table.insert(canvas.components, controller)
 
 return { scenes = { Player2 = {
   { name = "Main Camera", tag = "MainCamera", components = { { class = "Camera", size = 3.8 } } },
@@ -65,6 +81,7 @@ return { scenes = { Player2 = {
   { name = "Lobby", components = {
     { class = "ReadBag", bag = "Bag", inf = "Information", e1 = "/Canvas/Mail", e2 = "/Canvas/MailWindow",
       p = letters },
+    controller,
   } },
   canvas,
 } } }

@@ -7,8 +7,8 @@
 #include "battle/effect_behaviours.h"
 #include "battle/effects.h"
 #include "battle/hud.h"
+#include "battle/loading_screen.h"
 #include "battle/player.h"
-#include "battle/result_screen.h"
 #include "battle/touch.h"
 #include "engine/camera.h"
 #include "engine/ui.h"
@@ -41,7 +41,7 @@ void RegisterBattle(engine::Registry& registry) {
   registry.Register<残影2>("残影2");
   registry.Register<打击特效>("打击特效");
   registry.Register<CreatPlayer>("CreatPlayer");
-  registry.Register<ResultScreen>("ResultScreen");
+  registry.Register<加载>("加载");
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content.h"
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/ui_layout.h"
@@ -601,6 +602,32 @@ std::vector<Canvas*> UiSystem::SortedCanvases() const {
   return out;
 }
 
+namespace {
+/// Resolves a handler's argument against the running scene: an object by its path from the roots.
+class SceneResolver : public Resolver {
+ public:
+  explicit SceneResolver(World& world) : world_(world) {}
+  Object* FindObject(const std::string& path) override {
+    if (path.size() < 2 || path.front() != '/') return nullptr;
+    const std::string rest = path.substr(1);
+    const auto slash = rest.find('/');
+    const std::string first = rest.substr(0, slash);
+    for (Object* root : world_.Roots())
+      if (root->name == first) return slash == std::string::npos ? root : root->Find(rest.substr(slash + 1));
+    return nullptr;
+  }
+  const void* FindAsset(std::type_index kind, const std::string& name) override {
+    return world_.content().FindAsset(kind, name);
+  }
+  void* FindRecord(std::type_index kind, const std::string& name) override {
+    return world_.content().FindRecord(kind, name);
+  }
+
+ private:
+  World& world_;
+};
+}  // namespace
+
 void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const char* what,
                     const Data* value) {
   // A handler may change the list it was called from, so go through a copy.
@@ -626,7 +653,8 @@ void UiSystem::Call(Component* source, const std::vector<UiCall>& calls, const c
     const ClassInfo* info = target->info() ? target->info() : world_.registry().InfoOf(*target);
     Ref<Component> alive(target);
     world_.Guard(target, what, [&] {
-      ReadContext context("ui call " + call.handler, nullptr);
+      SceneResolver resolver(world_);
+      ReadContext context("ui call " + call.handler, &resolver);
       if (alive) handler->call(info->self(target), argument, context);
     });
   }

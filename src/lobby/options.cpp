@@ -3,7 +3,7 @@
 
 #include "battle/touch.h"
 #include "engine/world.h"
-#include "lobby/lobby_controller.h"
+#include "lobby/keboard2.h"
 #include "state/save_files.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "lobby/register_lobby.h"
 
+#include "lobby/keboard2.h"
 #include "lobby/layout_editor.h"
-#include "lobby/lobby_controller.h"
 
 namespace game {
 

@@ -1,9 +1,7 @@
 #pragma once
+// The lobby's components.
 #include "engine/registry.h"
 
 namespace game {
-
-/// The lobby's behaviours: the lobby controller and the layout editor's buttons.
 void RegisterLobby(engine::Registry& registry);
-
-}  // namespace game
+}

@@ -28,6 +28,7 @@ struct Panel : Component {
   void Say(std::string what) { log.push_back("say " + what); }
   void Volume(float v) { log.push_back("volume " + std::to_string(v)); }
   void Hit() { log.push_back("hit"); }
+  void Show(Ref<Object> what) { log.push_back("show " + what->name); }
   void Vanish() {
     log.push_back("vanish");
     world().Destroy(&object());
@@ -38,6 +39,7 @@ struct Panel : Component {
         .Handler("Say", &Panel::Say)
         .Handler("Volume", &Panel::Volume)
         .Handler("Hit", &Panel::Hit)
+        .Handler("Show", &Panel::Show)
         .Handler("Vanish", &Panel::Vanish);
   }
 };
@@ -525,10 +527,20 @@ TEST_F(UiTest, HandlerArgumentsAreConvertedToTheHandlersType) {
     std::string logged;
   };
   const Case cases[] = {
-      {"Open", true, "open"},       {"Open", false, "close"},   {"Open", 1, "open"},
-      {"Open", 0, "close"},         {"Open", "false", "close"}, {"Open", nullptr, "close"},
-      {"Panel.Open", true, "open"}, {"Pick", 2.0f, "pick 2"},   {"Pick", "7", "pick 7"},
-      {"Say", 3, "say 3"},          {"Say", "灯", "say 灯"},    {"Volume", "0.5", "volume 0.500000"},
+      {"Open", true, "open"},
+      {"Open", false, "close"},
+      {"Open", 1, "open"},
+      {"Open", 0, "close"},
+      {"Open", "false", "close"},
+      {"Open", nullptr, "close"},
+      {"Panel.Open", true, "open"},
+      {"Pick", 2.0f, "pick 2"},
+      {"Pick", "7", "pick 7"},
+      {"Say", 3, "say 3"},
+      {"Say", "灯", "say 灯"},
+      {"Volume", "0.5", "volume 0.500000"},
+      {"Show", "/Canvas/B", "show B"},
+      {"Show", "/Controller", "show Controller"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.handler + " " + c.argument.dump());
@@ -544,6 +556,11 @@ TEST_F(UiTest, HandlerArgumentsAreConvertedToTheHandlersType) {
   Tap({400, 300});
   EXPECT_TRUE(panel->log.empty());
   EXPECT_EQ(world.error_count(), 1);
+  // So is a path that names no object.
+  button->on_click = {{target, "Show", "/Canvas/Nothing"}};
+  Tap({400, 300});
+  EXPECT_TRUE(panel->log.empty());
+  EXPECT_EQ(world.error_count(), 2);
   // "Class.Method" picks its class; "Method" the first component that has it.
   auto* other = panel->object().Add<OtherPanel>();
   button->on_click = {{target, "OtherPanel.Hit", nullptr}};

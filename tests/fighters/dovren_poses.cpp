@@ -123,15 +123,17 @@ int main(int argc, char** argv) {
            std::string(foot) + " is on the ground only " + std::to_string(planted_frames) + " frames");
   }
 
-  // The set fits a body with the sprite, the afterimages and the attack boxes; only the handlers of the
-  // fighter's own behaviours (which this body lacks) are listed, and not counted.
+  // The set fits a body with the sprite, the hurt box, the afterimages, the attack boxes and the dust; only
+  // the handlers of the fighter's own behaviours (which this body lacks) are listed, and not counted.
   {
     engine::World world(registry, content, engine::Services{});
     engine::Object* body = world.CreateObject("Body");
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, "dovren");
     body->Add<Afterimages>();
+    body->Add<engine::BoxCollider>();  // the hurt box, which lies down with him
     for (const char* box : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"})
       world.CreateObject(box, body)->Add<engine::BoxCollider>();
+    world.CreateObject("Dust", body);  // the dust his clips show at his feet
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
       if (missing.find(" calls \"") != std::string::npos)
         std::printf("for the fighter to handle: %s\n", missing.c_str());

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/attack.h"
 #include "battle/battle_system.h"
@@ -355,6 +357,85 @@ TEST(Dovren, TheComputerDoesNothingInATimeStopOrAfterTheResult) {
   system::stop = results::kLeftWins;
   b.Frames(5);
   EXPECT_EQ(turns, 2);
+}
+
+/// The living top-level objects spawned from the template of a name.
+std::vector<engine::Object*> RootsNamed(engine::World& world, const std::string& name) {
+  std::vector<engine::Object*> out;
+  for (engine::Object* o : world.Roots())
+    if (o->name == name + "(Clone)" && !o->PendingDestroy()) out.push_back(o);
+  return out;
+}
+
+TEST(Dovren, AnEscapeLeavesSmokeAndTheSubstituteWhereHeStood) {
+  Battle b;
+  system::laoyi = 1;
+  b.left->jianga = 2;  // hurt, so he may escape
+  b.Frames(2);
+  const engine::Vec3 stood = b.left->object().WorldPosition();
+  b.left->Tisheng();
+  ASSERT_EQ(b.left->tisheng, b.left->tishengcd) << "the escape ran";
+  EXPECT_FLOAT_EQ(b.left->parentTrans->WorldPosition().x, 1.4f) << "he reappears on the foe";
+  for (const char* name : {"Smoke", "Wood"}) {
+    SCOPED_TRACE(name);
+    const auto found = RootsNamed(b.world, name);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_FLOAT_EQ(found[0]->WorldPosition().x, stood.x);
+    EXPECT_FLOAT_EQ(found[0]->WorldPosition().y, stood.y);
+  }
+  b.Frames(120);
+  EXPECT_TRUE(RootsNamed(b.world, "Smoke").empty());
+  EXPECT_TRUE(RootsNamed(b.world, "Wood").empty());
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheSharedEffectsPlayAndRemoveThemselves) {
+  Battle b;
+  for (const char* name : {"Smoke", "Wood", "Twinkle", "回复", "毅力"}) {
+    SCOPED_TRACE(name);
+    const engine::Template* effect = b.content.FindTemplate(name);
+    ASSERT_NE(effect, nullptr);
+    b.world.Spawn(*effect, {0.5f, -0.27f, 0}, {0, 180, 0});
+    b.Frames(3);
+    ASSERT_EQ(RootsNamed(b.world, name).size(), 1u);
+    b.Frames(120);
+    EXPECT_TRUE(RootsNamed(b.world, name).empty());
+  }
+  for (const auto& error : b.world.errors()) ADD_FAILURE() << error;
+}
+
+TEST(Dovren, TheItemStatesShowOnHim) {
+  Battle b;
+  auto on = [&](Dovren& fighter, const char* name) {
+    return b.world.Spawn(*b.content.FindTemplate(name), fighter.object().WorldPosition(),
+                         fighter.object().WorldRotation(), &fighter.object());
+  };
+  const engine::FigureRig* own = b.right->sprite->sprite().figure;
+  ASSERT_NE(own, nullptr);
+
+  // Frozen: the ice overlay shows his posed figure, and he is held by the freeze.
+  engine::Ref<engine::Object> ice = on(*b.right, "冻雪2");
+  b.Frames(3);
+  EXPECT_EQ(b.right->zhua.TryGet(), ice.TryGet());
+  EXPECT_EQ(ice->Find("Overlay")->Get<engine::SpriteRenderer>()->sprite().figure, own);
+  b.Frames(120);
+  EXPECT_FALSE(ice) << "the authored freeze is over";
+
+  // A frog: the frog's figure while the curse lasts, his own again after it.
+  b.Frames(120);
+  engine::Ref<engine::Object> curse = on(*b.right, "frog_curse");
+  b.Frames(3);
+  auto* hurt = b.right->object().Get<engine::BoxCollider>();
+  EXPECT_TRUE(b.right->Isw());
+  EXPECT_NE(b.right->sprite->sprite().figure, own);
+  EXPECT_NE(b.right->sprite->sprite().figure, nullptr);
+  EXPECT_LT(hurt->size.y, 1.0f) << "a frog is hit where it sits";
+  b.Frames(60 * 5 + 10);
+  EXPECT_FALSE(curse);
+  EXPECT_FALSE(b.right->Isw());
+  EXPECT_EQ(b.right->sprite->sprite().figure, own);
+  EXPECT_GT(hurt->size.y, 1.0f) << "his own box is back";
+  EXPECT_EQ(b.world.errors().size(), 0u);
 }
 
 }  // namespace

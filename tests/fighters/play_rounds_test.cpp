@@ -196,9 +196,9 @@ class PlayRoundsTest : public ::testing::Test {
     Frames(1);
   }
 
-  /// The text of the result screen.
+  /// The outcome word of the result screen.
   std::string ResultText() {
-    engine::Object* result = world->FindByName("Canvas")->Find("Result");
+    engine::Object* result = world->FindByName("Canvas")->Find("Outcome/Plate/Word");
     return result ? result->Get<engine::Text>()->text : std::string();
   }
 
@@ -622,7 +622,8 @@ TEST_F(PlayRoundsTest, MatchEndBookingsByMode) {
     ASSERT_TRUE(RunUntilResult(1));
     ASSERT_TRUE(RunUntilScene("Loading", 6));
     EXPECT_EQ(inf->loading, c.loading);
-    EXPECT_EQ(ResultText(), c.left_wins ? "胜利" : "败北");
+    // Between two players a lost match is the right-hand player's win.
+    EXPECT_EQ(ResultText(), c.loading == loading::kLostTowerOrTrial ? "失败" : "胜利");
     EXPECT_EQ(bag->win - win, c.win);
     EXPECT_EQ(bag->win1 - win1, c.win1);
     EXPECT_EQ(bag->bnumber - bnumber, c.bnumber);

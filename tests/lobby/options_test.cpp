@@ -18,7 +18,7 @@
 #include "engine/ui.h"
 #include "engine/world.h"
 #include "game.h"
-#include "lobby/lobby_controller.h"
+#include "lobby/keboard2.h"
 #include "state/information.h"
 #include "state/memory_files.h"
 #include "state/read_bag.h"
@@ -239,7 +239,7 @@ class OptionsTest : public ::testing::Test {
   void OpenLobby() {
     world->LoadScene("Player2");
     Frames(3);
-    lobby = world->FindByName("Canvas")->Get<KeBoard2>();
+    lobby = world->FindByName("Lobby")->Get<KeBoard2>();
     ASSERT_TRUE(lobby);
   }
   void Frames(int n) {

@@ -29,13 +29,16 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 
-# Real input: a click on the lobby's start button, then a key once the stage has loaded.
+# Real input: a click on the lobby's start button, a click on the single-play button of the panel it
+# opens, then a key on the selection screen.
 sleep 1
 DISPLAY="$display" xdotool mousemove --window "$window" 640 602 click 1
 sleep 2
+DISPLAY="$display" xdotool mousemove --window "$window" 640 318 click 1
+sleep 2
 DISPLAY="$display" xdotool key --window "$window" space
-for _ in $(seq 50); do grep -q "scene Play" "$work/log" && break; sleep 0.1; done
-grep -q "scene Play" "$work/log" || { echo "the click and the key did not reach the stage"; cat "$work/log"; exit 1; }
+for _ in $(seq 50); do grep -qE "scene Choose$" "$work/log" && break; sleep 0.1; done
+grep -qE "scene Choose$" "$work/log" || { echo "the clicks did not reach the selection screen"; cat "$work/log"; exit 1; }
 sleep 1
 DISPLAY="$display" xwd -root -display "$display" -silent > "$work/shot.xwd" 2>/dev/null && convert "xwd:$work/shot.xwd" "$build/window-shot.png" 2>/dev/null || true
 

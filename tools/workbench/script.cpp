@@ -179,7 +179,8 @@ class Runner {
       world_.Quit();  // as closing the window: every component's AppQuit saves
       quit_ = true;
     } else if (command == "match") {
-      if (words.size() < 3) return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced]");
+      if (words.size() < 3)
+        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -202,6 +203,11 @@ class Runner {
       const engine::Data expected = ParseValue(value_text);
       if (!actual) return fail("no " + words[1] + " in the state");
       if (!Compare(*actual, words[2], expected)) return fail("it is " + actual->dump());
+    } else if (command == "spawn") {
+      if (words.size() != 3 || (words[2] != "left" && words[2] != "right"))
+        return fail("spawn TEMPLATE left|right");
+      if (!SpawnOnFighter(words[1], words[2] == "right"))
+        return fail("no template " + words[1] + " or no fighter");
     } else if (command == "set") {
       if (words.size() < 3) return fail("set RECORD.FIELD VALUE, or set /Object/Path:Class.field VALUE");
       if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
@@ -240,6 +246,20 @@ class Runner {
       done = true;
     });
     return done;
+  }
+
+  /// Spawns a template under a side's fighter body, at its feet, as an item hit leaves a state on it.
+  bool SpawnOnFighter(const std::string& name, bool side) {
+    const engine::Template* source = world_.content().FindTemplate(name);
+    if (!source) return false;
+    for (engine::Object* root : world_.FindAllWithTag("Player")) {
+      engine::Object* body = root->Child(0);
+      auto* fighter = body ? body->Get<game::Player>() : nullptr;
+      if (!fighter || fighter->lra != side) continue;
+      world_.Spawn(*source, body->WorldPosition(), body->WorldRotation(), body);
+      return true;
+    }
+    return false;
   }
 
   /// "/Object/Path:Class.field": a field of a component of a scene object (for setting up a picture).
@@ -340,8 +360,16 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
   inf->gamemode = 0;
   inf->isai = inf->istrain = inf->isalone = inf->isget = inf->ischaofan = false;
   int round = 1;
+  bool versus = false;
   for (const std::string& option : options) {
-    if (option == "ai")
+    if (option == "team") {
+      inf->l.assign(3, inf->l.front());
+      inf->r.assign(3, inf->r.front());
+      inf->lrz = inf->l;
+      inf->rrz = inf->r;
+    } else if (option == "versus")
+      versus = true;
+    else if (option == "ai")
       inf->isai = true;
     else if (option == "train")
       inf->istrain = true;
@@ -360,7 +388,7 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
   inf->time = round;
   inf->loading = 0;
   inf->l毅力 = inf->r毅力 = false;
-  harness.world().LoadScene("Play");
+  harness.world().LoadScene(versus ? "Loading" : "Play");
   harness.world().Frame();
   return true;
 }

@@ -3,6 +3,7 @@
 -- is at (0, 0.99), his ankles at y 0.12 (the soles on the ground) and his front grip at (0.62, 1.06).
 local anim = import("animation")
 local fx = import("fx")
+local shared = import("fighter")
 local mv = import("moves")
 
 local G = 0.12  -- ankle height with the sole flat on the ground
@@ -148,12 +149,7 @@ for frame = 0, 24, 2 do
                     f = foot(phase), b = foot((phase + 0.5) % 1) }
 end
 
-local function keys(list)  -- { frame, pose, frame, pose, ... } as keys by frame
-  local out = {}
-  for i = 1, #list, 2 do out[list[i]] = list[i + 1] end
-  return out
-end
-
+local keys = shared.keys
 -- The attack boxes, children of the body switched on in the snap frames of each step (world units from
 -- his feet, facing right; the template mirrors them with the body):
 --
@@ -175,7 +171,7 @@ local free = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d" }
 local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d", "Skill_u", "Skill_i",
                         "Mijuan", "Tongling", "Getup" }
 
-local function lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
+local lunge, lying = shared.lunge, shared.lying
 
 local set = {
   figure = "dovren",
@@ -244,85 +240,43 @@ local set = {
     Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
                     events = { [0] = "Normal" } },
     Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" } },
+    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+            tracks = lying { [0] = true } },
     Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" } },
-    Ko = { tag = "j", frames = 40, poses = keys { 0, "hurt_heavy", 10, "buckle", 24, "knocked_out", 40, "knocked_out" },
-           events = { [0] = "Normal" } },
+              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
+    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
   },
-  transitions = {
-    anim.go("*", "Ti", "Ti", { restart = true }),
-    anim.go("*", "Fly", "Fly"),
-    anim.go("*", "Ko", { "Die", "not Fly" }),
-    anim.go("Dao", "Jiang", "Stand"),
-    anim.go("Fly", "Jiang", "Stand"),
-    anim.go("Fly", "Dao", "not Fly"),
-    anim.after("Dao", "Getup", 1),
-    anim.after("Getup", "Idle", 1),
-    anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
-    anim.go("Jiang", "Idle", "Jiang < 0.001"),
-    anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
-    anim.after("Ti", "Idle", 1),
-  },
+  transitions = {},
 }
+for _, t in ipairs({
+  anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
+  anim.go("Jiang", "Idle", "Jiang < 0.001"),
+  anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"),
+  anim.after("Ti", "Idle", 1),
+}) do table.insert(set.transitions, t) end
 
-local function add(t) table.insert(set.transitions, t) end
+-- Dust kicks up at his feet as he drives into the smash and the spin, and where he hits the ground.
+for state, window in pairs({ Attack_c = { 9, 16 }, Attack_d = { 8, 16 }, Dao = { 0, 9 } }) do
+  local st = set.states[state]
+  st.tracks = st.tracks or {}
+  table.insert(st.tracks, anim.show("Dust", window[1], window[2]))
+end
+
 -- A few frames of blending out of whatever pose he was in; none out of the finisher, whose pole has
 -- turned a full circle and would whirl back.
 local function eased(state) return state ~= "Attack_d" and { blend = 3 } or nil end
-for _, state in ipairs(interruptible) do
-  add(anim.go(state, "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, eased(state)))
-  add(anim.go(state, "Jiang", "Jiang > 0", eased(state)))
-end
-for _, state in ipairs(free) do
-  add(anim.go(state, "Aoyi", "Aoyi", eased(state)))
-  add(anim.go(state, "Skill_u", "Uji", eased(state)))
-  add(anim.go(state, "Skill_i", "Iji", eased(state)))
-  add(anim.go(state, "Mijuan", "mj", eased(state)))
-  add(anim.go(state, "Tongling", "tl", eased(state)))
-end
--- The chain: each step starts when the running step's clip asks for the next (the integer "Attack"),
--- and the chain ends back in the stance once "Attack" returns to 0.
-add(anim.go("Idle", "Attack_a", "Attack == 1"))
-add(anim.go("Run", "Attack_a", "Attack == 1"))
-add(anim.go("Attack_a", "Attack_b", "Attack == 2", { blend = 3 }))
-add(anim.go("Attack_b", "Attack_c", "Attack == 3", { blend = 3 }))
-add(anim.go("Attack_c", "Attack_d", "Attack == 4", { blend = 3 }))
-for _, state in ipairs({ "Attack_a", "Attack_b", "Attack_c", "Attack_d" }) do add(anim.go(state, "Idle", "Attack == 0")) end
-for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
-add(anim.go("Idle", "Run", "Running > 0.1"))
-add(anim.go("Run", "Idle", "Running < 0.1"))
+shared.transitions(set, { free = free, interruptible = interruptible, eased = eased,
+                       chain = { "Attack_a", "Attack_b", "Attack_c", "Attack_d" }, blend = 3 })
 
 -- ---------------------------------------------------------------------------------------------- templates
 -- Of 34000 health his chain takes about 2500, each skill about 2500, the storm 8000.
 
 local pics = "fighters/dovren/"
 
--- The lane child of an attack object: the fighters whose root box stands in its depth band.
-local function lane(x, w)
-  return { name = "lr1", components = {
-    { class = "BoxCollider", trigger = true, offset = { x, 0 }, size = { w, 0.6 } },
-    { class = "lr1" },
-  } }
-end
-
--- A picture that shows for a moment where an attack lands.
-local function flash(picture, at, scale, life)
-  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = {
-    { class = "SpriteRenderer", picture = pics .. picture, order = 5 },
-    { class = "Delete", time = life },
-  } }
-end
-
--- A chain hitbox on the body: switched on by its clip's snap frames, hit once per switch.
-local function hitbox(name, box, record, arc)
-  local attack = { class = "Attack", tx = "dovren_spark" }
-  for k, v in pairs(record) do attack[k] = v end
-  return { name = name, components = {
-    { class = "BoxCollider", trigger = true, enabled = false, offset = { box[3], box[4] }, size = { box[1], box[2] } },
-    attack,
-  }, children = { lane(box[3], box[1]) } }
-end
+local lane = shared.lane
+local function flash(picture, at, scale, life, spin) return shared.flash(pics .. picture, at, scale, life, spin) end
+local function hitbox(name, box, record) return shared.hitbox(name, box, record, "dovren_spark") end
 
 local templates = {
   -- The sparks where the pole lands: at the chest for the chain, the rope and the storm, at the shins
@@ -337,7 +291,7 @@ local templates = {
     { class = "OnceSkill", u = true, damage = 2600, jiang = 0.7, dashpower = 7, dashtime = 0.18, jianzhen = 0.06,
       high = 0.5, cshak = 0.5, tx = "dovren_spark_low", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.2 },
-  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 1.1, 0.2) } },
+  }, children = { lane(1.475, 1.15), flash("arc_heavy", { 1.45, 0.85 }, 0.55, 0.2) } },
 
   -- I: the thrown rope; whom it catches it holds on his feet while the loop lives.
   dovren_i = { name = "dovren_i", components = {
@@ -353,7 +307,7 @@ local templates = {
     { class = "OnceSkill", kind = 2, damage = 8000, jiang = 1.2, dashpower = 5, dashtime = 0.25, jianzhen = 0.12,
       high = 1.6, cshak = 0.8, cshakt = 0.3, tx = "dovren_spark", sound = "battle/hit_heavy" },
     { class = "Delete", time = 0.9 },
-  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 2.2, 0.9) } },
+  }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 0.95, 0.9, -14) } },
 
   -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
   -- is chosen by the defeated body's name), the feet point.
@@ -392,6 +346,8 @@ local templates = {
       hitbox("Hitbox_d", { 2.90, 2.20, 0.63, 1.41 },
              { damage = 1250, jiang = 0.8, dashpower = 2.5, dashtime = 0.2, jianzhen = 0.1, high = 1.4, cshak = 0.6,
                sound = "battle/hit_heavy" }),
+      -- Last, after the attack boxes: child 0 must stay the body's own attack object.
+      shared.dust(pics .. "dust", { -0.1, 0.05 }, 1.1),
     } },
     { name = "Feet" },
   } },

@@ -1,4 +1,4 @@
-#include "lobby/lobby_controller.h"
+#include "lobby/keboard2.h"
 
 #include "engine/input.h"
 #include "engine/world.h"
@@ -39,6 +39,14 @@ void KeBoard2::Describe(engine::Schema<KeBoard2>& schema) {
       .Field("num1", &KeBoard2::num1)
       .Field("tim", &KeBoard2::tim)
       .Field("im", &KeBoard2::im)
+      .Handler("GameMode", &KeBoard2::GameMode)
+      .Handler("特殊模式", &KeBoard2::特殊模式)
+      .Handler("人机", &KeBoard2::人机)
+      .Handler("IsGet", &KeBoard2::IsGet)
+      .Handler("Train", &KeBoard2::Train)
+      .Handler("NoTrain", &KeBoard2::NoTrain)
+      .Handler("Alone", &KeBoard2::Alone)
+      .Handler("NoAlone", &KeBoard2::NoAlone)
       .Handler("Save", &KeBoard2::Save)
       .Handler("change", &KeBoard2::change)
       .Handler("重置", &KeBoard2::重置)
@@ -121,5 +129,29 @@ void KeBoard2::GuiEvent(const engine::UiEvent& event) {
   tim = 0;
   ischange = false;
 }
+
+// ------------------------------------------------------------------------------------------ match set-up
+
+void KeBoard2::GameMode(int n) {
+  inf->gamemode = n;
+  inf->ischaofan = false;
+}
+
+void KeBoard2::特殊模式() {
+  const int week = bag ? bag->week : 1;
+  if (week > 5) {
+    inf->gamemode = 0;
+    inf->ischaofan = true;
+  } else {
+    inf->gamemode = week;
+  }
+}
+
+void KeBoard2::人机(bool of) { inf->isai = of; }
+void KeBoard2::IsGet(bool g) { inf->isget = g; }
+void KeBoard2::Train() { inf->istrain = true; }
+void KeBoard2::NoTrain() { inf->istrain = false; }
+void KeBoard2::Alone() { inf->isalone = true; }
+void KeBoard2::NoAlone() { inf->isalone = false; }
 
 }  // namespace game

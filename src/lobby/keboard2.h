@@ -1,7 +1,7 @@
 #pragma once
-// The lobby controller of "Player2": it sits on the lobby canvas beside StartButton, refreshes the panels
-// every frame, and every lobby button calls one of its methods. Each panel's methods live in a file of their
-// own: options.cpp holds the lobby's own save, the progress reset and the option panels.
+// The lobby controller of "Player2": it refreshes the panels every frame, and every lobby button calls one of
+// its methods. Each panel's methods live in a file of their own: keboard2.cpp the match set-up, options.cpp
+// the lobby's own save, the progress reset and the option panels.
 #include <string>
 #include <vector>
 
@@ -31,8 +31,8 @@ class KeBoard2 : public engine::Component {
   engine::Ref<engine::Image> lig;                ///< stage-light switch; its child 0 is a text
   std::vector<engine::Ref<engine::UiRect>> ptr;  ///< the layout editor's buttons, in the order of `bu`
   std::vector<engine::Ref<engine::Text>> tex;    ///< key-name labels, one per key slot
-  engine::RecordRef<Information> inf;
-  engine::RecordRef<Bag> bag;
+  engine::RecordRef<Information> inf;            ///< where the mode and its flags go
+  engine::RecordRef<Bag> bag;                    ///< its weekday picks today's special arena
   engine::Ref<ReadBag> read;       ///< the lobby's date component (the progress reset waits for its date)
   engine::Ref<engine::Slider> so;  ///< music volume
 
@@ -54,6 +54,16 @@ class KeBoard2 : public engine::Component {
   void Prepare() override;
   void Tick() override;
   void GuiEvent(const engine::UiEvent& event) override;
+
+  // --- the match set-up (keboard2.cpp)
+  void GameMode(int n);  ///< gamemode = n, not the weekend special
+  void 特殊模式();       ///< today's special arena
+  void 人机(bool of);    ///< the right side is the computer
+  void IsGet(bool g);    ///< only owned fighters, scrolls and summons
+  void Train();          ///< training
+  void NoTrain();        ///< not training
+  void Alone();          ///< one fighter a side
+  void NoAlone();        ///< teams of three
 
   // --- the lobby's save and the progress reset (options.cpp)
   /// Writes "key.txt", "set.txt", "bag.txt" and every catalogue entry's file.

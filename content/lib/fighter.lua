@@ -1,0 +1,105 @@
+-- Pieces that every fighter's content file is made of: its attack boxes with their lanes, the flashes
+-- where attacks land, chain lunges, a hurt box that lies down with him, dust at his feet, and the
+-- reactions every fighter shares (hurt, launched, downed, getting up, knocked out, escaping) wired to the
+-- states he acts from. World units, facing right, his feet at (0, 0).
+local anim = import("animation")
+local fighter = {}
+
+-- { frame, pose, frame, pose, ... } as keys by frame.
+function fighter.keys(list)
+  local out = {}
+  for i = 1, #list, 2 do out[list[i]] = list[i + 1] end
+  return out
+end
+
+-- A lunge inside a clip: the dash speed, then its time (the clip's events on one frame).
+function fighter.lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
+
+-- The lane child of an attack object: the fighters whose root box stands in its depth band.
+function fighter.lane(x, w)
+  return { name = "lr1", components = {
+    { class = "BoxCollider", trigger = true, offset = { x, 0 }, size = { w, 0.6 } },
+    { class = "lr1" },
+  } }
+end
+
+-- A picture that shows for a moment where an attack lands; `spin` (degrees a physics step) whirls it
+-- round its middle.
+function fighter.flash(picture, at, scale, life, spin)
+  local components = {
+    { class = "SpriteRenderer", picture = picture, order = 5 },
+    { class = "Delete", time = life },
+  }
+  if spin then components[#components + 1] = { class = "KeepRotating", speed = spin } end
+  return { name = "Arc", position = { at[1], at[2], 0 }, scale = { scale, scale, 1 }, components = components }
+end
+
+-- A chain hitbox on the body, `box` = { w, h, x, y }: switched on by its clip's snap frames, hit once
+-- per switch; `record` holds the attack's values (damage, stun, knock-back...), `spark` its hit spark.
+function fighter.hitbox(name, box, record, spark)
+  local attack = { class = "Attack", tx = spark }
+  for k, v in pairs(record) do attack[k] = v end
+  return { name = name, components = {
+    { class = "BoxCollider", trigger = true, enabled = false, offset = { box[3], box[4] }, size = { box[1], box[2] } },
+    attack,
+  }, children = { fighter.lane(box[3], box[1]) } }
+end
+
+-- The hurt box lies down with him: tracks of the body's box, lying (true) or standing (false) at each
+-- frame. `stand` and `lie` are { w, h, x, y }; by default a 2-unit fighter.
+function fighter.lying(at, stand, lie)
+  stand = stand or { 0.8, 2.0, 0, 1.0 }
+  lie = lie or { 1.9, 0.6, -0.2, 0.3 }
+  local size, offset = {}, {}
+  for frame, down in pairs(at) do
+    local b = down and lie or stand
+    size[frame] = { b[1], b[2] }
+    offset[frame] = { b[3], b[4] }
+  end
+  return { anim.set("BoxCollider.size", size), anim.set("BoxCollider.offset", offset) }
+end
+
+-- Dust at his feet: a child of the body (named "Dust"), hidden until a clip shows it.
+function fighter.dust(picture, at, size)
+  return { name = "Dust", active = false, position = { at and at[1] or 0, at and at[2] or 0.05, 0 },
+           scale = { size or 1, size or 1, 1 },
+           components = { { class = "SpriteRenderer", picture = picture, order = 4 } } }
+end
+
+-- The transitions every fighter shares, in the order they are tried: launched, downed, getting up,
+-- knocked out and escaping from anywhere; hurt from the states a hit interrupts (`o.interruptible`); the
+-- skills, ultimate, scroll and summon from the states he acts from (`o.free`); the chain `o.chain`
+-- (step n + 1 starts when the running step's clip asks for it through the integer "Attack", step 1 from
+-- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
+-- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
+-- chain's.
+function fighter.transitions(set, o)
+  local function add(t) table.insert(set.transitions, t) end
+  add(anim.go("*", "Ti", "Ti", { restart = true }))
+  anim.fall_and_rise(set.transitions)
+  add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
+  add(anim.go("Jiang", "Idle", "Jiang < 0.001"))
+  add(anim.go("Jiang_heavy", "Idle", "Jiang < 0.001"))
+  add(anim.after("Ti", "Idle", 1))
+  for _, state in ipairs(o.interruptible) do
+    add(anim.go(state, "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, o.eased(state)))
+    add(anim.go(state, "Jiang", "Jiang > 0", o.eased(state)))
+  end
+  for _, state in ipairs(o.free) do
+    add(anim.go(state, "Aoyi", "Aoyi", o.eased(state)))
+    add(anim.go(state, "Skill_u", "Uji", o.eased(state)))
+    add(anim.go(state, "Skill_i", "Iji", o.eased(state)))
+    add(anim.go(state, "Mijuan", "mj", o.eased(state)))
+    add(anim.go(state, "Tongling", "tl", o.eased(state)))
+  end
+  local steps = o.chain
+  add(anim.go("Idle", steps[1], "Attack == 1"))
+  add(anim.go("Run", steps[1], "Attack == 1"))
+  for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
+  for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
+  for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  add(anim.go("Idle", "Run", "Running > 0.1"))
+  add(anim.go("Run", "Idle", "Running < 0.1"))
+end
+
+return fighter

@@ -1,0 +1,27 @@
+#include "items/register_items.h"
+
+#include "items/passives.h"
+#include "items/victim_states.h"
+
+namespace game {
+
+void RegisterItems(engine::Registry& registry) {
+  registry.Register<冻雪1>("冻雪1");
+  registry.Register<蛙变>("蛙变");
+  registry.Register<豪炎矢1>("豪炎矢1");
+  registry.Register<鲨鱼1>("鲨鱼1");
+  registry.Register<强化>("强化");
+  registry.Register<复1>("复1");
+  registry.Register<时空间2>("时空间2");
+  registry.Register<秘卷连发>("秘卷连发");
+  registry.Register<自动愈合>("自动愈合");
+  registry.Register<Mirrad细胞>("Mirrad细胞");
+  registry.Register<仙人>("仙人");
+  registry.Register<Kelmi之术>("Kelmi之术");
+  registry.Register<Veyru>("Veyru");
+  registry.Register<生成>("生成");
+  registry.Register<查克拉1>("查克拉1");
+  registry.Register<拳王>("拳王");
+}
+
+}  // namespace game
