@@ -1,5 +1,6 @@
 #include "lobby/keboard2.h"
 
+#include "battle/hud.h"
 #include "engine/input.h"
 #include "engine/world.h"
 #include "state/save_files.h"
@@ -92,7 +93,7 @@ void KeBoard2::ShowKeyPanel() {
     for (int n = 0; n < kKeySlots && n < static_cast<int>(tex.size()); ++n)
       if (engine::Text* text = tex[static_cast<std::size_t>(n)].TryGet()) {
         const int* code = SlotKey(*自定义, n);
-        text->text = code ? engine::keys::Name(*code) : std::string();
+        text->text = code ? KeyLabel(*code) : std::string();  // as the battle writes it under its slots
       }
   }
   engine::Color color = kSlotIdle;

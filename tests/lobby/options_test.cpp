@@ -317,8 +317,8 @@ class OptionsTest : public ::testing::Test {
 TEST_F(OptionsTest, ASlotTakesTheNextKeyAndSaysWhichSlotWaits) {
   OpenKeys();
   EXPECT_EQ(SlotText(kRightSlot), "D");
-  EXPECT_EQ(SlotText(24), "Space");
-  EXPECT_EQ(SlotText(20), "Right");
+  EXPECT_EQ(SlotText(24), "空格");
+  EXPECT_EQ(SlotText(20), "→");
   Tap("Slot8");
   EXPECT_EQ(Prompt(), "请按下新的按键：玩家一「右」");
   EXPECT_EQ(SlotImage(kRightSlot).color, engine::Color::Bytes(250, 210, 0, 255));
