@@ -72,9 +72,10 @@ end
 -- (step n + 1 starts when the running step's clip asks for it through the integer "Attack", step 1 from
 -- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
 -- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
--- chain's.
+-- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i".
 function fighter.transitions(set, o)
   local function add(t) table.insert(set.transitions, t) end
+  local skill_u, skill_i = o.skill_u or "Skill_u", o.skill_i or "Skill_i"
   add(anim.go("*", "Ti", "Ti", { restart = true }))
   anim.fall_and_rise(set.transitions)
   add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
@@ -87,8 +88,8 @@ function fighter.transitions(set, o)
   end
   for _, state in ipairs(o.free) do
     add(anim.go(state, "Aoyi", "Aoyi", o.eased(state)))
-    add(anim.go(state, "Skill_u", "Uji", o.eased(state)))
-    add(anim.go(state, "Skill_i", "Iji", o.eased(state)))
+    add(anim.go(state, skill_u, "Uji", o.eased(state)))
+    add(anim.go(state, skill_i, "Iji", o.eased(state)))
     add(anim.go(state, "Mijuan", "mj", o.eased(state)))
     add(anim.go(state, "Tongling", "tl", o.eased(state)))
   end
@@ -97,7 +98,7 @@ function fighter.transitions(set, o)
   add(anim.go("Run", steps[1], "Attack == 1"))
   for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
   for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
-  for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  for _, state in ipairs({ skill_u, skill_i, "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
   add(anim.go("Idle", "Run", "Running > 0.1"))
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end
