@@ -12,6 +12,46 @@ function fighter.keys(list)
   return out
 end
 
+-- A pose maker for a fighter who holds a prop in the front hand: `P { hip, lean, head, front, prop, back,
+-- f, b, ... }` with the front wrist `front`, the prop at `prop` degrees (0 upright, 90 level and pointing
+-- forward), the back hand `back` (a point, or a distance along the prop from the front wrist, raised by
+-- `lift` because the back fist hangs below its wrist) and the feet `f` and `b`. The rest (face, bones,
+-- bend, show) passes through.
+function fighter.poser(lift)
+  local function along(wrist, prop, d)
+    local a = math.rad(prop)
+    return { wrist[1] + d * math.sin(a), wrist[2] + d * math.cos(a) + lift }
+  end
+  return function(t)
+    local out = { hip = t.hip, lean = t.lean or 0, head = t.head or 0, prop = t.prop, face = t.face,
+                  bones = t.bones, bend = t.bend, show = t.show }
+    local hands = {}
+    if t.front then hands.arm_f = t.front end
+    if type(t.back) == "number" then
+      hands.arm_b = along(t.front, t.prop, t.back)
+    elseif t.back then
+      hands.arm_b = t.back
+    end
+    if next(hands) then out.hands = hands end
+    local feet = {}
+    if t.f then feet.leg_f = t.f end
+    if t.b then feet.leg_b = t.b end
+    if next(feet) then out.feet = feet end
+    return out
+  end
+end
+
+-- The path of a foot through a 24-frame walk (`phase` 0..1, contact first): flat on the ground at ankle
+-- height `ground` and still in the world for ten frames while the ground moves `stride` under it, then
+-- swung forward and lifted `lift` at most. `x` is the middle of its stride.
+function fighter.walk_foot(phase, o)
+  local f = phase * 24
+  if f < 10 then return { o.x + o.stride / 2 - o.stride * f / 10, o.ground } end
+  local s = (f - 10) / 14
+  local e = s * s * (3 - 2 * s)
+  return { o.x - o.stride / 2 + o.stride * e, o.ground + o.lift * math.sin(math.pi * s) }
+end
+
 -- A lunge inside a clip: the dash speed, then its time (the clip's events on one frame).
 function fighter.lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
 
