@@ -131,7 +131,7 @@ local keys = shared.keys
 --   Hitbox_d     2.90 x 2.20   (0.63, 1.41)    the spin: the whole circle the pole sweeps, behind him too
 --
 -- The U skill's own object (spawned on "Useu") fits the sweep's reach: x 0.9 to 2.05, y 0.5 to 1.2.
--- `dovren_poses` (tests/fighters) prints where the pole is in each snap.
+-- `fighter_poses dovren` (tests/fighters) prints where the pole is in each snap.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the battle cry.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.

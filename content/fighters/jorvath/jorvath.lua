@@ -11,7 +11,24 @@ local G = 0.12  -- ankle height with the sole flat on the ground
 
 -- Poses from a short description (content/lib/fighter.lua): `prop` is the maul's angle, 0 head up, 90
 -- level and pointing forward; a number for `back` is a distance along the haft (negative: towards the butt).
-local P = shared.poser(0.04)
+local along_haft = shared.poser(0.04)
+-- The haft below his grip is short, so the back fist often cannot reach it from his back shoulder: it then
+-- goes as far towards it as the arm allows (the back shoulder at rest is 0.26 behind and 0.44 above the
+-- hip joint, and turns with the lean; the arm reaches 0.52).
+local function P(t)
+  local out = along_haft(t)
+  local hand = out.hands and out.hands.arm_b
+  if hand and type(t.back) == "number" then
+    local a = math.rad(t.lean or 0)
+    local sx, sy = -0.26, 0.44
+    local shoulder = { t.hip[1] + sx * math.cos(a) + sy * math.sin(a), t.hip[2] - sx * math.sin(a) + sy * math.cos(a) }
+    local dx, dy = hand[1] - shoulder[1], hand[2] - shoulder[2]
+    local d = math.sqrt(dx * dx + dy * dy)
+    local reach = 0.46
+    if d > reach then out.hands.arm_b = { shoulder[1] + dx * reach / d, shoulder[2] + dy * reach / d } end
+  end
+  return out
+end
 
 local F, B = { 0.40, G }, { -0.44, G }  -- the stance's planted feet: square and heavy, the back foot braced
 
@@ -38,8 +55,8 @@ poses.slam = P { hip = { 0.14, 0.60 }, lean = 36, head = -24, front = { 0.72, 0.
 poses.slam_hold = P { hip = { 0.13, 0.61 }, lean = 34, head = -20, front = { 0.70, 0.80 }, prop = 156, back = -0.22, f = F, b = B }
 
 -- The strengthened strike: a long draw with the maul high behind him, a shout, and the whole weight down.
-poses.charge = P { hip = { -0.12, 0.94 }, lean = -14, head = -20, front = { 0.12, 1.86 }, prop = -14, back = -0.22, f = F, b = B, face = "head_shout" }
-poses.charge_deep = P { hip = { -0.14, 0.90 }, lean = -18, head = -22, front = { 0.06, 1.84 }, prop = -28, back = -0.22, f = F, b = B, face = "head_shout" }
+poses.charge = P { hip = { -0.12, 0.91 }, lean = -14, head = -20, front = { 0.12, 1.86 }, prop = -14, back = -0.22, f = F, b = B, face = "head_shout" }
+poses.charge_deep = P { hip = { -0.14, 0.88 }, lean = -18, head = -22, front = { 0.06, 1.84 }, prop = -28, back = -0.22, f = F, b = B, face = "head_shout" }
 poses.crush = P { hip = { 0.18, 0.56 }, lean = 42, head = -26, front = { 0.78, 0.72 }, prop = 166, back = -0.22, f = F, b = B, face = "head_shout" }
 poses.crush_hold = P { hip = { 0.16, 0.58 }, lean = 38, head = -20, front = { 0.76, 0.74 }, prop = 162, back = -0.22, f = F, b = B }
 
@@ -55,7 +72,7 @@ poses.drive = P { hip = { 0.08, 0.66 }, lean = 28, head = -18, front = { 0.58, 1
 poses.drive_hold = P { hip = { 0.06, 0.68 }, lean = 24, head = -14, front = { 0.56, 1.04 }, prop = 178, back = { 0.38, 1.18 }, f = F, b = B }
 
 -- Ultimate, the quake: the maul held up to the sky with a roar, then three blows into the ground.
-poses.roar = P { hip = { -0.02, 0.90 }, lean = -6, head = -26, front = { 0.26, 1.86 }, prop = 0, back = { 0.10, 1.70 }, f = F, b = B, face = "head_shout" }
+poses.roar = P { hip = { -0.02, 0.90 }, lean = -6, head = -26, front = { 0.26, 1.86 }, prop = 0, back = { 0.0, 1.62 }, f = F, b = B, face = "head_shout" }
 poses.quake_lift = P { hip = { 0.02, 0.84 }, lean = 0, head = -16, front = { 0.16, 1.72 }, prop = -24, back = -0.22, f = F, b = B, face = "head_shout" }
 poses.quake_blow = P { hip = { 0.16, 0.56 }, lean = 40, head = -24, front = { 0.74, 0.72 }, prop = 168, back = -0.22, f = F, b = B, face = "head_shout" }
 
@@ -65,7 +82,7 @@ poses.duck = P { hip = { -0.06, 0.50 }, lean = 34, head = -14, front = { 0.34, 0
 -- Scroll: the maul grounded head down at his side, the free hand flat at his chest.
 poses.seal = P { hip = { 0.0, 0.87 }, lean = 0, head = -4, front = { 0.46, 0.96 }, prop = 178, back = { 0.18, 1.34 }, f = { 0.32, G }, b = { -0.34, G } }
 -- Summon: the maul's head thumped on the ground, the back fist raised.
-poses.raise = P { hip = { 0.02, 0.86 }, lean = -4, head = -20, front = { 0.52, 1.00 }, prop = 176, back = { -0.30, 1.86 }, f = F, b = B, face = "head_shout" }
+poses.raise = P { hip = { 0.02, 0.86 }, lean = -4, head = -20, front = { 0.52, 1.00 }, prop = 176, back = { -0.26, 1.74 }, f = F, b = B, face = "head_shout" }
 
 -- Hurt: rocked back on his heels, and a heavy one that folds him over the haft.
 poses.hurt = P { hip = { -0.14, 0.84 }, lean = -14, head = -16, front = { 0.30, 1.02 }, prop = 10, back = { -0.56, 0.84 }, f = F, b = B, face = "head_hurt" }
@@ -103,7 +120,7 @@ local walk = {}
 for frame = 0, 24, 2 do
   local phase = frame / 24
   local swing = math.sin(2 * math.pi * phase)
-  walk[frame] = P { hip = { 0.02, 0.82 + 0.035 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 12, head = -6,
+  walk[frame] = P { hip = { 0.02, 0.805 + 0.03 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 12, head = -6,
                     front = { 0.30, 1.28 }, prop = -40 + 4 * swing, back = { -0.26 + 0.16 * swing, 0.98 + 0.04 * swing },
                     f = foot(phase), b = foot((phase + 0.5) % 1) }
 end
@@ -114,13 +131,15 @@ local keys = shared.keys
 -- at anchors of the body:
 --
 --   box                 size (w, h)   centre (x, y)   where the maul is
---   Hitbox_a            1.10 x 0.80   (1.45, 1.05)    the hook: the head swung flat at chest height
---   Hitbox_b            1.00 x 1.60   (1.15, 1.30)    the rising blow: from the knee up past the chin
---   step 3 (a3where)    1.50 x 1.20   (1.15, 0.60)    the slam: where the head strikes the ground
+--   Hitbox_a            1.00 x 0.80   (1.35, 1.30)    the hook: the head swung flat at chest height
+--   Hitbox_b            0.90 x 1.70   (1.05, 1.45)    the rising blow: from the knee up past the chin
+--   step 3 (a3where)    1.50 x 1.20   (1.00, 0.60)    the slam: where the head strikes the ground
 --   strike (qhawhere)   2.00 x 1.60   (1.25, 0.80)    the strengthened slam and the ring it throws up
 --   U crack             2.60 x 0.80   (2.10, 0.40)    the crack running out from the slam (3.4 wide enhanced)
 --   I pillars           see Jor_i     from 1.5 ahead  one box per pillar, 1.7 apart
 --   quake (a2where)     4.40 x 2.00   (2.00, 1.00)    the ground heaving before him, three times
+--
+-- `fighter_poses jorvath` (tests/fighters) prints where the maul is in each snap.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the roar (the gong).
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
@@ -162,13 +181,13 @@ local set = {
                       events = { [0] = "Normal" } },
 
     Attack_a = { tag = "a", frames = 32,
-      poses = keys { 0, "guard", 6, "hook_wind", 9, "hook", 12, "hook", 25, "hook_hold", 32, "guard" },
+      poses = keys { 0, "guard", 6, "hook_wind", 9, "hook", 12, "hook", 26, "hook_hold", 32, "guard" },
       tracks = { anim.on("Hitbox_a", "BoxCollider", 8, 12), anim.show("Arc_a", 8, 14) },
-      events = { [5] = { "PlaySound.Sound", 0 }, [6] = lunge(2, 0.08), [25] = { "GoToNextAttackAction", 0 } } },
+      events = { [5] = { "PlaySound.Sound", 0 }, [6] = lunge(2, 0.08), [26] = { "GoToNextAttackAction", 0 } } },
     Attack_b = { tag = "a", frames = 32,
-      poses = keys { 0, "guard", 7, "rise_wind", 10, "rise", 13, "rise", 25, "rise_hold", 32, "guard" },
+      poses = keys { 0, "guard", 7, "rise_wind", 10, "rise", 13, "rise", 26, "rise_hold", 32, "guard" },
       tracks = { anim.on("Hitbox_b", "BoxCollider", 9, 13), anim.show("Arc_b", 9, 15) },
-      events = { [6] = { "PlaySound.Sound", 0 }, [7] = lunge(2.5, 0.08), [25] = { "GoToNextAttackAction", 0 } } },
+      events = { [6] = { "PlaySound.Sound", 0 }, [7] = lunge(2.5, 0.08), [26] = { "GoToNextAttackAction", 0 } } },
     Attack_c = { tag = "a", frames = 42,
       poses = keys { 0, "guard", 10, "slam_wind", 14, "slam", 17, "slam", 32, "slam_hold", 42, "guard" },
       tracks = { anim.show("Arc_c", 12, 18) },
@@ -386,14 +405,14 @@ local templates = {
     }, children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
-      hitbox("Hitbox_a", { 1.10, 0.80, 1.45, 1.05 },
+      hitbox("Hitbox_a", { 1.00, 0.80, 1.35, 1.30 },
              { damage = 450, jiang = 0.4, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.05, cshak = 0.25,
                sound = "battle/hit_light" }),
-      hitbox("Hitbox_b", { 1.00, 1.60, 1.15, 1.30 },
+      hitbox("Hitbox_b", { 0.90, 1.70, 1.05, 1.45 },
              { damage = 650, jiang = 0.45, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.05, high2 = 0.3, cshak = 0.3,
                sound = "battle/hit_medium" }),
       -- Where his objects are spawned.
-      { name = "a3where", position = { 1.15, 0, 0 } },
+      { name = "a3where", position = { 1.0, 0, 0 } },
       { name = "ujiwhere", position = { 0.3, 0, 0 } },
       { name = "ijiwhere", position = { 0, 0, 0 } },
       { name = "qhawhere", position = { 1.25, 0, 0 } },
