@@ -68,8 +68,8 @@ poses.break_lift = P { hip = { 0.04, 0.72 }, lean = 20, head = -8, front = { 0.5
 
 -- I skill, the pillar call: the maul raised upright, then its head driven straight down before him.
 poses.call_up = P { hip = { -0.06, 0.90 }, lean = -6, head = -18, front = { 0.30, 1.62 }, prop = -6, back = -0.22, f = F, b = B }
-poses.drive = P { hip = { 0.08, 0.66 }, lean = 28, head = -18, front = { 0.58, 1.02 }, prop = 180, back = { 0.40, 1.16 }, f = F, b = B, face = "head_shout" }
-poses.drive_hold = P { hip = { 0.06, 0.68 }, lean = 24, head = -14, front = { 0.56, 1.04 }, prop = 178, back = { 0.38, 1.18 }, f = F, b = B }
+poses.drive = P { hip = { 0.16, 0.64 }, lean = 32, head = -18, front = { 0.74, 0.96 }, prop = 172, back = { 0.50, 1.06 }, f = F, b = B, face = "head_shout" }
+poses.drive_hold = P { hip = { 0.14, 0.66 }, lean = 28, head = -14, front = { 0.72, 0.98 }, prop = 170, back = { 0.48, 1.08 }, f = F, b = B }
 
 -- Ultimate, the quake: the maul held up to the sky with a roar, then three blows into the ground.
 poses.roar = P { hip = { -0.02, 0.90 }, lean = -6, head = -26, front = { 0.26, 1.86 }, prop = 0, back = { 0.0, 1.62 }, f = F, b = B, face = "head_shout" }
