@@ -109,6 +109,13 @@ TEST(Jorvath, TheEnhancedModeSpawnsTheOtherSkillObjects) {
     ASSERT_EQ(thrown.size(), 1u);
     EXPECT_EQ(thrown[0]->name, std::string(c.i) + "(Clone)");
     EXPECT_TRUE(thrown[0]->Get<脱手>()->lra);
+    // It can be copied: the same technique stands in "Skill/" under its own name, with its icon.
+    const engine::Template* copy = b.content.FindTemplate(std::string("Skill/") + c.i);
+    ASSERT_NE(copy, nullptr);
+    engine::Object* copied = b.world.Spawn(*copy);
+    EXPECT_NE(copied->Get<Jor_i>(), nullptr);
+    ASSERT_NE(copied->Get<脱手>(), nullptr);
+    EXPECT_TRUE(copied->Get<脱手>()->pic);
     b.inf->ischaofan = false;
   }
 }
@@ -180,6 +187,7 @@ TEST(Jorvath, ThePillarsRiseOneAfterAnotherOnHisSide) {
   EXPECT_NEAR(second->offset.x, -0.1733907f, 1e-4f);
   EXPECT_NEAR(second->offset.y, -0.4117217f, 1e-4f);
   EXPECT_FALSE(line.Child(1)->Child(0)->Get<lr>()->lra);
+  EXPECT_EQ(line.Child(1)->Child(0)->tag, "tuoshou") << "a copyable technique's hitbox";
 }
 
 TEST(Jorvath, TheQuakeHitsOnEveryBlowAndLeavesRocksBehind) {

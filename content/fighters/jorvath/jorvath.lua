@@ -304,7 +304,9 @@ local function pillars(name, count, record)
   }, children = points }
 end
 
--- One pillar: its box (sized by Jor_i), a lane and the stone itself rising out of the ground.
+-- One pillar: its box (sized by Jor_i), a lane and the stone itself rising out of the ground. It is tagged
+-- as a thrown technique's hitbox: its topmost object is the line's free-standing root, which a fighter who
+-- copies techniques finds again in "Skill/".
 local function pillar(name, record)
   local hit = attack(name, { 1.9, 1.87, -0.17, -0.41 }, record, 0.55,
                      { { name = "Stone", position = { 0, -0.27, 0 }, components = {
@@ -315,6 +317,7 @@ local function pillar(name, record)
   local band = lane(-0.17, 2.2)
   band.components[1].offset = { -0.17, -1.35 }
   hit.children[1] = band
+  hit.tag = "tuoshou"
   return hit
 end
 
@@ -431,6 +434,10 @@ local templates = {
     { name = "Feet" },
   } },
 }
+
+-- The pillar lines can be copied: each also stands in "Skill/" under its own name.
+templates["Skill/jorvath_i"] = templates.jorvath_i
+templates["Skill/jorvath_i_enhanced"] = templates.jorvath_i_enhanced
 
 -- The pictures' own clips: a pillar rising out of the ground and sinking back, the quake wave's heave,
 -- the quake's box switched on with each blow (36, 54 and 72 of his clip), a rock falling.
