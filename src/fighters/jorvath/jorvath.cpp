@@ -167,13 +167,11 @@ void Jor_aoyi::Prepare() {
 void Jor_aoyi::Tick() {
   lr::Tick();
   ForEachNewHit([&](Player& victim) { StandardHit(victim); });
-  if (time > 0) {
-    time -= FrameTime();
-    if (time <= 0) {
-      engine::Object& self = object();
-      if (s) world().Spawn(*s.Get(), self.WorldPosition(), self.WorldRotation());
-      world().Destroy(&self);
-    }
+  if (time > 0) time -= FrameTime();
+  engine::Object& self = object();
+  if (time <= 0 && !self.PendingDestroy()) {
+    if (s) world().Spawn(*s.Get(), self.WorldPosition(), self.WorldRotation());
+    world().Destroy(&self);
   }
   if (box && !box->enabled()) doth.Clear();
 }
