@@ -102,7 +102,8 @@ poses.fly_3 = P { hip = { 0.0, 1.00 }, bones = { hip = -80 }, lean = -6, head = 
 -- Down: flat on his back, the maul fallen over his head.
 poses.down = P { hip = { -0.05, 0.45 }, bones = { hip = -90, foot_f = -90, foot_b = -90 }, lean = 0, head = -6,
                  front = { -0.22, 0.24 }, prop = -90, back = { -0.24, 0.34 }, f = { 0.74, 0.30 }, b = { 0.70, 0.18 }, face = "head_hurt" }
-poses.knocked_out = anim.pose(poses.down, { head = 14, hands = { arm_f = { -0.20, 0.26 } } })
+-- (the maul falls back over his head the way it was already turning as he buckles)
+poses.knocked_out = anim.pose(poses.down, { head = 14, prop = 270, hands = { arm_f = { -0.20, 0.26 } } })
 poses.buckle = P { hip = { -0.18, 0.58 }, lean = -20, head = -22, front = { 0.24, 0.86 }, prop = 150, back = { -0.45, 0.90 }, f = F, b = B, face = "head_hurt" }
 -- Getting up: pushed up on the haft, then a crouch, then the stance.
 poses.sit_push = P { hip = { -0.08, 0.42 }, bones = { hip = -65, foot_f = -40, foot_b = -40 }, lean = 20, head = -4,
