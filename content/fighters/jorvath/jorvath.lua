@@ -142,7 +142,8 @@ local keys = shared.keys
 --
 -- `fighter_poses jorvath` (tests/fighters) prints where the maul is in each snap.
 --
--- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the roar (the gong).
+-- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the roar (the gong), 3 the
+-- maul striking stone, 4 the quake. The pillar line plays the stones grinding up as it starts.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
 
 -- The states he can act from: skills, the ultimate and the strengthened strike start from them by trigger.
@@ -192,21 +193,21 @@ local set = {
     Attack_c = { tag = "a", frames = 42,
       poses = keys { 0, "guard", 10, "slam_wind", 14, "slam", 17, "slam", 32, "slam_hold", 42, "guard" },
       tracks = { anim.show("Arc_c", 12, 18) },
-      events = { [9] = { "PlaySound.Sound", 1 }, [10] = lunge(3, 0.1), [14] = "Attack3" } },
+      events = { [9] = { "PlaySound.Sound", 1 }, [10] = lunge(3, 0.1), [14] = { { "Attack3" }, { "PlaySound.Sound", 3 } } } },
 
     Strengthened = { tag = "t", frames = 50,
       poses = keys { 0, "guard", 7, "charge", 16, "charge_deep", 22, "crush", 25, "crush", 38, "crush_hold", 50, "guard" },
       tracks = { anim.show("Arc_c", 20, 26) },
       events = { [0] = "Turn", [6] = { { "NotTurn" }, { "PlaySound.Sound", 2 } }, [19] = { "PlaySound.Sound", 1 },
-                 [20] = lunge(3, 0.1), [22] = "Strengthen" } },
+                 [20] = lunge(3, 0.1), [22] = { { "Strengthen" }, { "PlaySound.Sound", 3 } } } },
 
     -- The slam of the U: "Normalized Time" follows the clip, so writing a large value ends it at once.
     Jor_u = { tag = "t", frames = 60, hooks = { { class = "SetNormalizedTime", targetParameter = "Normalized Time" } },
       poses = keys { 0, "guard", 10, "break_wind", 14, "break_down", 17, "break_down", 32, "break_hold", 44, "break_lift", 60, "guard" },
-      events = { [0] = "Turn", [6] = "NotTurn", [10] = { "PlaySound.Sound", 1 }, [11] = lunge(3, 0.1), [14] = "UseUji" } },
+      events = { [0] = "Turn", [6] = "NotTurn", [10] = { "PlaySound.Sound", 1 }, [11] = lunge(3, 0.1), [14] = { { "UseUji" }, { "PlaySound.Sound", 3 } } } },
     Jor_i = { tag = "t", frames = 56,
       poses = keys { 0, "guard", 9, "call_up", 13, "call_up", 16, "drive", 19, "drive", 36, "drive_hold", 56, "guard" },
-      events = { [0] = "Turn", [6] = "NotTurn", [13] = { "PlaySound.Sound", 1 }, [16] = "UseIji" } },
+      events = { [0] = "Turn", [6] = "NotTurn", [13] = { "PlaySound.Sound", 1 }, [16] = { { "UseIji" }, { "PlaySound.Sound", 3 } } } },
     -- The ultimate is tagged "batia": a round he ends with it shows his cut-in.
     Aoyi = { tag = "batia", frames = 100,
       poses = keys { 0, "guard", 8, "roar", 26, "roar", 32, "quake_lift", 36, "quake_blow", 42, "quake_blow",
@@ -214,8 +215,9 @@ local set = {
                      86, "quake_blow", 100, "guard" },
       tracks = { anim.set("残影.openGhoseEffect", anim.window(30, 80)) },
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 },
-                 [10] = "UseAoyi1", [34] = { "PlaySound.Sound", 1 }, [36] = "UseAoyi2", [52] = { "PlaySound.Sound", 1 },
-                 [70] = { "PlaySound.Sound", 1 } } },
+                 [10] = "UseAoyi1", [34] = { "PlaySound.Sound", 1 }, [36] = { { "UseAoyi2" }, { "PlaySound.Sound", 4 } },
+                 [52] = { "PlaySound.Sound", 1 }, [54] = { "PlaySound.Sound", 3 }, [70] = { "PlaySound.Sound", 1 },
+                 [72] = { "PlaySound.Sound", 3 } } },
 
     Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
     Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
@@ -300,7 +302,7 @@ local function pillars(name, count, record)
   return { name = name, components = {
     { class = "脱手", pic = pics .. "icon_i" },
     { class = "Jor_i", tim = 0.1, ia = record, l = "." },
-    { class = "PlaySound", sounds = { "battle/swing_heavy" } },
+    { class = "PlaySound", sounds = { "battle/stone_rise" } },
     { class = "Delete", time = 1.4 },
   }, children = points }
 end
@@ -404,8 +406,10 @@ local templates = {
       -- Afterimages behind him while the quake's blows fall: stone grey, fading fast.
       { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.04,
         ghostColor = { 200, 180, 150, 160 }, ghostSortingOrder = -1 },
-      -- His clips' sounds by index: light swing, heavy swing, the roar (the gong).
-      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" } },
+      -- His clips' sounds by index: light swing, heavy swing, the roar (the gong), the maul striking stone,
+      -- the quake.
+      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "battle/stone_slam",
+                                        "battle/quake" } },
     }, children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
