@@ -285,11 +285,11 @@ local function attack(name, box, record, life, children)
 end
 
 -- The U object: a crack under the anchor (which carries it while he holds the slam); its child 0 is the
--- hitbox that takes his side.
+-- hitbox that takes his side. The picture's ground line lies 0.37 of its height below its middle.
 local function crack(name, file, width, record)
   return { name = name, children = {
     attack("Crack", { width, 0.8, 0.6 + width / 2, 0.4 }, record, nil,
-           { picture("Split", file, { 0.6 + width / 2, 0.28 }, width / 5.12 * 1.15, 2) }),
+           { picture("Split", file, { 0.6 + width / 2, 0.47 }, width / 5.12 * 1.15, 2) }),
     flash("rubble", { 0.9, 0.45 }, 0.5, 0.3),
   } }
 end
