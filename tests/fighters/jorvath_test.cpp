@@ -196,19 +196,19 @@ TEST(Jorvath, TheQuakeHitsOnEveryBlowAndLeavesRocksBehind) {
   b.left->UseAoyi2();
   auto quakes = b.RootsWith<Jor_aoyi>();
   ASSERT_EQ(quakes.size(), 1u);
-  engine::Object* quake = quakes[0];
-  auto* hit = quake->Get<Jor_aoyi>();
-  int blows = 0;
+  engine::Ref<engine::Object> quake = quakes[0];
+  const float life = quake->Get<Jor_aoyi>()->time;
+  int blows = 0, frames = 0;
   float last = health;
-  for (int k = 0; k < 120 && !quake->PendingDestroy(); ++k) {
+  for (; frames < 120 && quake; ++frames) {
     b.world.Frame();
     b.right->jianzhen = 0;  // no hit-stop between blows, so each one can land
     if (b.right->healtha < last) ++blows;
     last = b.right->healtha;
   }
   EXPECT_EQ(blows, 3) << "once each time its box comes on";
-  EXPECT_TRUE(quake->PendingDestroy());
-  EXPECT_LE(hit->time, 0);
+  EXPECT_FALSE(quake) << "gone once its time is spent";
+  EXPECT_NEAR(frames, life * 60, 2);
   bool rocks = false;
   for (engine::Object* root : b.world.Roots()) rocks |= root->name == "jorvath_rockfall(Clone)";
   EXPECT_TRUE(rocks);
