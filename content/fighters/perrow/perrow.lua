@@ -87,7 +87,7 @@ poses.blast_hold = P { hip = { -0.10, 0.83 }, lean = -2, head = -12, front = { 0
 -- U skill, the rocket: the tube up on the shoulder, sighted along, the rocket fed in and away.
 poses.sight = P { hip = { -0.06, 0.80 }, lean = 6, head = 4, front = { 0.40, 1.30 }, aim = 8, back = -0.34,
                   rocket = -90, f = { 0.42, G }, b = { -0.40, G } }
-poses.launch = P { hip = { -0.14, 0.81 }, lean = -6, head = -10, front = { 0.30, 1.36 }, aim = 16, back = -0.30,
+poses.launch = P { hip = { -0.14, 0.81 }, lean = -6, head = -10, front = { 0.30, 1.36 }, aim = 16, back = -0.36,
                    rocket = -90, f = { 0.42, G }, b = { -0.40, G }, face = "head_shout" }
 poses.launch_hold = P { hip = { -0.12, 0.80 }, lean = -2, head = -6, front = { 0.33, 1.33 }, aim = 12, back = -0.32,
                         rocket = -90, f = { 0.42, G }, b = { -0.40, G } }
@@ -95,17 +95,17 @@ local U_WRIST, U_AIM = { 0.40, 1.30 }, 8  -- the sighting pose, where the rocket
 
 -- I skill, the fountain: down on one knee to stake it, the fuse touched off, then back behind it with
 -- an arm up against the sparks.
-poses.stake = P { hip = { 0.06, 0.58 }, lean = 36, head = -10, front = { 0.16, 1.00 }, aim = 74, back = { 0.62, 0.42 },
+poses.stake = P { hip = { 0.10, 0.56 }, lean = 44, head = -14, front = { 0.22, 0.98 }, aim = 74, back = { 0.48, 0.66 },
                   rocket = 20, f = { 0.46, G }, b = { -0.36, 0.12 } }
-poses.light = P { hip = { 0.02, 0.60 }, lean = 30, head = -14, front = { 0.18, 1.00 }, aim = 72, back = { 0.66, 0.58 },
+poses.light = P { hip = { 0.08, 0.58 }, lean = 40, head = -18, front = { 0.22, 1.00 }, aim = 72, back = { 0.46, 0.72 },
                   rocket = -40, f = { 0.46, G }, b = { -0.36, 0.12 } }
 poses.wait = P { hip = { -0.16, 0.76 }, lean = 8, head = -10, front = { 0.14, 1.06 }, aim = 40, back = { 0.10, 1.30 },
                  rocket = -90, f = F, b = { -0.44, G } }
 poses.wait_low = anim.pose(poses.wait, { hip = { -0.17, 0.74 } })
-poses.brace = P { hip = { -0.18, 0.78 }, lean = -10, head = -16, front = { 0.06, 1.00 }, aim = 50, back = { 0.16, 1.50 },
+poses.brace = P { hip = { -0.18, 0.78 }, lean = -10, head = -16, front = { 0.06, 1.00 }, aim = 50, back = { -0.14, 1.48 },
                   rocket = -120, f = F, b = { -0.46, G }, face = "head_shout" }
 poses.brace_2 = anim.pose(poses.brace, { hip = { -0.19, 0.76 }, head = -12 })
-local I_FOOT = { 0.85, 0 }  -- where he stakes the fountain
+local I_FOOT = { 0.75, 0 }  -- where he stakes the fountain
 
 -- Ultimate, the great rocket: the tube thrown up with a shout, then down on one knee with it on the
 -- shoulder, the fuse lit, and the roar that rocks him back.
@@ -115,7 +115,7 @@ poses.kneel = P { hip = { -0.06, 0.54 }, lean = 6, head = 2, front = { 0.34, 1.0
                   rocket = -90, f = { 0.44, G }, b = { -0.50, 0.14 } }
 poses.kneel_fuse = P { hip = { -0.06, 0.54 }, lean = 8, head = 4, front = { 0.34, 1.02 }, aim = 20, back = { -0.20, 0.86 },
                        rocket = -40, f = { 0.44, G }, b = { -0.50, 0.14 } }
-poses.roar = P { hip = { -0.18, 0.56 }, lean = -12, head = -14, front = { 0.22, 1.10 }, aim = 32, back = -0.28,
+poses.roar = P { hip = { -0.18, 0.56 }, lean = -12, head = -14, front = { 0.22, 1.10 }, aim = 32, back = -0.38,
                  rocket = -90, f = { 0.44, G }, b = { -0.50, 0.14 }, face = "head_shout" }
 poses.roar_hold = anim.pose(poses.roar, { hip = { -0.14, 0.55 }, lean = -6, face = "head" })
 poses.rise = P { hip = { -0.06, 0.74 }, lean = 14, head = -6, front = { 0.30, 0.98 }, aim = 20, back = { -0.06, 0.94 },
@@ -130,7 +130,7 @@ poses.duck = P { hip = { -0.04, 0.50 }, lean = 32, head = -12, front = { 0.26, 0
 poses.seal = P { hip = { 0.0, 0.88 }, lean = 0, head = 0, front = { 0.32, 1.22 }, aim = 90, back = { 0.12, 1.52 },
                  rocket = -170, f = { 0.30, G }, b = { -0.30, G } }
 -- Summon: the rocket thrust up high like a torch, the tube at his hip.
-poses.raise = P { hip = { 0.0, 0.88 }, lean = -4, head = -22, front = { 0.30, 1.04 }, aim = 30, back = { -0.22, 1.90 },
+poses.raise = P { hip = { 0.0, 0.88 }, lean = -4, head = -22, front = { 0.30, 1.04 }, aim = 30, back = { -0.20, 1.82 },
                   rocket = 180, f = F, b = B, face = "head_shout" }
 
 -- Hurt: a light knock back, and a heavy one that folds him round the tube.
@@ -199,7 +199,7 @@ local keys = shared.keys
 --   Hitbox_c     1.30 x 0.90   (1.45, 1.25)    the blast: the fire out of the mouth
 --
 -- The U rocket leaves the tube's mouth of the sighting pose (`Useu`) and flies level at that height;
--- the fountain (`Usei`) is staked 0.85 ahead and sprays over x 0.2 to 1.5 from him; the great rocket
+-- the fountain (`Usei`) is staked 0.75 ahead and sprays over x 0.2 to 1.5 from him; the great rocket
 -- (`UseAoyi`) leaves the kneeling mouth and flies level.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the rocket's launch,
