@@ -200,7 +200,7 @@ local keys = shared.keys
 --
 -- The U rocket leaves the tube's mouth of the sighting pose (`Useu`) and flies level at that height;
 -- the fountain (`Usei`) is staked 0.75 ahead and sprays over x 0.2 to 1.5 from him; the great rocket
--- (`UseAoyi`) leaves the kneeling mouth and flies level.
+-- (`UseAoyi`) leaves with its tail of fire at the kneeling mouth and flies level.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the rocket's launch,
 -- 3 a bang, 4 the fountain's fizz, 5 the gong.
@@ -282,7 +282,7 @@ local set = {
       poses = keys { 0, "guard", 8, "call", 18, "call", 26, "kneel", 32, "kneel_fuse", 38, "kneel_fuse", 41, "roar",
                      48, "roar", 66, "roar_hold", 80, "rise", 96, "guard" },
       tracks = { anim.show("Flash", 40, 48), anim.move("Flash", { [0] = flash_at({ 0.22, 1.10 }, 32) }),
-                 anim.grow("Flash", { [40] = { 1.6, 1.6, 1 }, [48] = { 2.2, 2.2, 1 } }),
+                 anim.grow("Flash", { [40] = { 1.1, 1.1, 1 }, [48] = { 1.5, 1.5, 1 } }),
                  anim.show("Smoke", 40, 76),
                  anim.move("Smoke", { [40] = smoke_at({ 0.22, 1.10 }, 32), [76] = smoke_at({ 0.22, 1.10 }, 32, 0.6) }),
                  anim.grow("Smoke", { [40] = { 1.2, 1.2, 1 }, [76] = { 2.0, 2.0, 1 } }),
@@ -378,6 +378,8 @@ end
 
 local u_mouth = muzzle(U_WRIST, U_AIM)
 local ay_mouth = muzzle(AY_WRIST, AY_AIM)
+-- The great rocket is spawned with its tail of fire at the mouth: its drum 1.2 ahead of it.
+local ay_start = { ay_mouth[1] + 1.2, ay_mouth[2] }
 
 local templates = {
   -- The sparks where his blows land: a burst of firework colour at the chest.
@@ -424,13 +426,14 @@ local templates = {
   -- The great rocket: it roars off level across the whole stage and throws every foe it passes high.
   perrow_aoyi = { name = "perrow_aoyi", components = {
     { class = "Rigidbody" },
-    { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 1.6, 1.3 } },
+    -- The drum and its roaring tail both burn.
+    { class = "BoxCollider", trigger = true, offset = { -0.32, 0 }, size = { 2.6, 1.3 } },
     { class = "Per_aoyi", kind = 2, time = 1.6, speed = 9, damage = 8000, jiang = 1.2, dashpower = 5,
       dashtime = 0.25, jianzhen = 0.12, high = 1.6, cshak = 0.9, cshakt = 0.35, tx = "perrow_spark",
       sound = "perrow/bang" },
   }, children = {
-    { name = "lr1", position = { 0, -ay_mouth[2], 0 }, components = {
-      { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 1.6, 0.6 } },
+    { name = "lr1", position = { 0, -ay_start[2], 0 }, components = {
+      { class = "BoxCollider", trigger = true, offset = { -0.32, 0 }, size = { 2.6, 0.6 } },
       { class = "lr1" },
     } },
     picture("Rocket", "great_rocket", { -0.32, 0 }, 1, 5),
@@ -480,7 +483,7 @@ local templates = {
       -- Where the rocket, the fountain and the great rocket leave from.
       { name = "UWhere", position = { u_mouth[1], u_mouth[2], 0 } },
       { name = "IWhere", position = { I_FOOT[1], I_FOOT[2], 0 } },
-      { name = "AoyiWhere", position = { ay_mouth[1], ay_mouth[2], 0 } },
+      { name = "AoyiWhere", position = { ay_start[1], ay_start[2], 0 } },
     } },
     { name = "Feet" },
   } },
