@@ -1,13 +1,11 @@
 #pragma once
-// A small battle for one fighter's tests: the battle system, a camera and a sound source, with two of the
-// fighter spawned from his real template and content, past the intro freeze.
+// A small battle for a fighter's own tests: the battle system, a camera and a sound source, with two of the
+// fighter spawned from the real template, animation set and records.
 #include <string>
-#include <vector>
 
 #include "battle/battle_system.h"
-#include "battle/camera_rig.h"
 #include "battle/constants.h"
-#include "battle/creat_player.h"
+#include "battle/effects.h"
 #include "engine/content.h"
 #include "engine/input.h"
 #include "engine/physics.h"
@@ -20,9 +18,8 @@ namespace game {
 
 template <class Fighter>
 struct FighterBattle {
-  /// `name`: the fighter's template; the right one stands `apart` units ahead of the left one.
-  explicit FighterBattle(const std::string& name, float apart = 1.4f)
-      : content(registry), world(registry, content, {}) {
+  explicit FighterBattle(std::string name)
+      : name(std::move(name)), content(registry), world(registry, content, {}) {
     Reset();
     RegisterGame(registry);
     content.SetFolders(LANTERN_CONTENT_DIR, LANTERN_ASSETS_DIR);
@@ -52,8 +49,8 @@ struct FighterBattle {
     sys->cp = cp;
     holder->SetActive(true);
 
-    left = Spawn(name, false, {0, -0.27f});
-    right = Spawn(name, true, {apart, -0.27f});
+    left = Spawn(false, {0, -0.27f});
+    right = Spawn(true, {1.4f, -0.27f});
     world.Frame();
     system::timestop = 0;  // past the intro freeze
     sys->starttime = 5;    // past the first seconds in which the ultimate waits
@@ -70,10 +67,10 @@ struct FighterBattle {
     system::laoyi = system::raoyi = 0;
   }
 
-  Fighter* Spawn(const std::string& name, bool side, engine::Vec2 at) {
-    engine::Object* root =
-        world.Spawn(*content.FindTemplate(name), {at.x, at.y, 0}, {0, side ? 180.0f : 0.0f, 0});
-    auto* fighter = root->Child(0)->Get<Fighter>();
+  Fighter* Spawn(bool side, engine::Vec2 at) {
+    const engine::Template* source = content.FindTemplate(name);
+    engine::Object* root = world.Spawn(*source, {at.x, at.y, 0}, {0, side ? 180.0f : 0.0f, 0});
+    auto* fighter = root->Child(0)->template Get<Fighter>();
     fighter->lra = side;
     return fighter;
   }
@@ -85,16 +82,24 @@ struct FighterBattle {
     world.Frame();
     world.input().KeyUp(key);
   }
-  /// The living top-level objects that carry a component of a kind.
+  /// Frames until the fighter is in `state`, at most `limit`; true when it got there.
+  bool FramesUntil(Fighter& fighter, const char* state, int limit = 120) {
+    for (int k = 0; k < limit; ++k) {
+      if (fighter.stateInfo.IsName(state)) return true;
+      world.Frame();
+    }
+    return fighter.stateInfo.IsName(state);
+  }
+  /// The live root objects that carry a component of type T.
   template <class T>
-  std::vector<T*> Living() {
-    std::vector<T*> out;
-    for (engine::Object* o : world.Roots())
-      if (!o->PendingDestroy())
-        if (auto* c = o->Get<T>()) out.push_back(c);
+  std::vector<engine::Object*> RootsWith() {
+    std::vector<engine::Object*> out;
+    for (engine::Object* root : world.Roots())
+      if (root->template Get<T>() && !root->PendingDestroy()) out.push_back(root);
     return out;
   }
 
+  std::string name;
   engine::Registry registry;
   engine::Content content;
   engine::World world;

@@ -13,7 +13,18 @@ namespace game {
 namespace {
 
 struct Battle : FighterBattle<Perrow> {
-  explicit Battle(float apart = 1.4f) : FighterBattle<Perrow>("Perrow", apart) {}
+  /// The right one stands `apart` units ahead of the left one.
+  explicit Battle(float apart = 1.4f) : FighterBattle<Perrow>("Perrow") {
+    right->rig->SetPosition({apart, right->rig->position().y});
+    world.Frame();
+  }
+  /// The living top-level objects' components of a kind.
+  template <class T>
+  std::vector<T*> Living() {
+    std::vector<T*> out;
+    for (engine::Object* root : RootsWith<T>()) out.push_back(root->Get<T>());
+    return out;
+  }
 
   std::vector<engine::Object*> Bursts() {
     std::vector<engine::Object*> out;

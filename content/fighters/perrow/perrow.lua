@@ -26,26 +26,14 @@ end
 
 -- A pose from a short description: hip, lean, head, the front wrist `front` with the tube aiming `aim`,
 -- the back hand `back` (a point, or a distance along the tube), the rocket's turn `rocket`, feet `f`, `b`.
+local pose = shared.poser(0)
 local function P(t)
-  local out = { hip = t.hip, lean = t.lean or 0, head = t.head or 0, prop = aimed(t.aim), face = t.face,
-                bend = t.bend }
   local bones = {}
   for k, v in pairs(t.bones or {}) do bones[k] = v end
   if t.rocket then bones.rocket = t.rocket end
-  if next(bones) then out.bones = bones end
-  local hands = {}
-  if t.front then hands.arm_f = t.front end
-  if type(t.back) == "number" then
-    hands.arm_b = on_tube(t.front, t.aim, t.back)
-  elseif t.back then
-    hands.arm_b = t.back
-  end
-  if next(hands) then out.hands = hands end
-  local feet = {}
-  if t.f then feet.leg_f = t.f end
-  if t.b then feet.leg_b = t.b end
-  if next(feet) then out.feet = feet end
-  return out
+  local back = type(t.back) == "number" and on_tube(t.front, t.aim, t.back) or t.back
+  return pose { hip = t.hip, lean = t.lean, head = t.head, front = t.front, prop = aimed(t.aim), back = back,
+                f = t.f, b = t.b, face = t.face, bend = t.bend, bones = next(bones) and bones or nil }
 end
 
 local F, B = { 0.36, G }, { -0.34, G }  -- the stance's planted feet: light, on the balls, ready to hop
@@ -311,16 +299,13 @@ local set = {
   transitions = {},
 }
 
+-- His I states are the lighting ("Iji"), which goes on to the brace ("Iji2") once the fountain sprays or
+-- the lighting is done, and the brace, which ends in the stance.
 local function eased() return { blend = 3 } end
-shared.transitions(set, { free = free, interruptible = interruptible, eased = eased,
-                       chain = { "Attack_a", "Attack_b", "Attack_c" }, blend = 3 })
--- His I states are the lighting and the brace: the shared "Skill_i" is his "Iji", which goes on to the
--- brace once the fountain sprays (or the lighting is done), and the brace back to the stance.
-for _, t in ipairs(set.transitions) do
-  if t.to == "Skill_i" then t.to = "Iji" end
-  if t.from == "Skill_i" then t.from = "Iji2" end
-end
 table.insert(set.transitions, anim.go("Iji", "Iji2", "Normalized Time > 1"))
+table.insert(set.transitions, anim.after("Iji2", "Idle", 1))
+shared.transitions(set, { free = free, interruptible = interruptible, eased = eased, skill_i = "Iji",
+                       chain = { "Attack_a", "Attack_b", "Attack_c" }, blend = 3 })
 
 -- Dust kicks up at his feet as the blast throws him back, as he kneels for the great rocket and where he
 -- hits the ground.
