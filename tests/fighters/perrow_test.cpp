@@ -115,6 +115,10 @@ TEST(Perrow, TheRocketBurstsTheFrameAfterItsHitWhereItHasGotTo) {
   ASSERT_EQ(b.Living<Per_u>().size(), 1u);
   Per_u* rocket = b.Living<Per_u>()[0];
   EXPECT_FALSE(rocket->lra) << "the thrown group hands it his side";
+  // A technique that can be copied: tagged, with its icon, and found again by its name in "Skill/".
+  EXPECT_EQ(rocket->object().tag, "tuoshou");
+  EXPECT_TRUE(rocket->Get<脱手>()->pic);
+  EXPECT_NE(b.content.FindTemplate("Skill/perrow_u"), nullptr);
   const float health = b.right->healtha;
   int frame = 0;
   while (b.right->healtha == health && frame < 60) {

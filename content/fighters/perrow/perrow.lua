@@ -372,8 +372,9 @@ local templates = {
   perrow_spark_low = fx.spark("perrow_spark_low", { picture = pics .. "rocket_burst", height = 0.7, ahead = 0.2, size = 0.5 }),
 
   -- U: the rocket, a thrown group of one. It flies level from the tube's mouth and bursts on the
-  -- first foe it meets, the frame after.
-  perrow_u = { name = "perrow_u", components = {
+  -- first foe it meets, the frame after. It is its own hitbox and stands free in the world, so it is
+  -- tagged as a thrown technique's: a fighter who copies techniques finds it again in "Skill/".
+  perrow_u = { name = "perrow_u", tag = "tuoshou", components = {
     { class = "Rigidbody" },
     { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 0.6, 0.4 } },
     { class = "脱手", pic = pics .. "icon_u", l = { "." } },
@@ -473,6 +474,9 @@ local templates = {
     { name = "Feet" },
   } },
 }
+
+-- The rocket can be copied: it also stands in "Skill/" under its own name.
+templates["Skill/perrow_u"] = templates.perrow_u
 
 -- ------------------------------------------------------------------------------------------------ moves
 -- His move list, played by key presses against a standing foe (`workbench moves`). The chain's J presses
