@@ -207,6 +207,11 @@ local function flash_at(wrist, aim)
   local m = muzzle(wrist, aim)
   return { m[1] + 0.36, m[2], 0 }
 end
+-- The flash turned along the tube at `aim`, at `size` of its own.
+local function spit_at(wrist, aim, size)
+  local m, a = muzzle(wrist, aim), math.rad(aim)
+  return { m[1] + 0.52 * size * math.cos(a), m[2] + 0.52 * size * math.sin(a), 0 }
+end
 local function smoke_at(wrist, aim, rise)
   local m = muzzle(wrist, aim)
   return { m[1] + 0.1, m[2] + (rise or 0), 0 }
@@ -238,11 +243,17 @@ local set = {
 
     Attack_a = { tag = "a", frames = 30,
       poses = keys { 0, "guard", 5, "poke_wind", 7, "poke", 10, "poke", 24, "poke_hold", 30, "guard" },
-      tracks = { anim.on("Hitbox_a", "BoxCollider", 6, 10) },
+      -- The tube's mouth spits sparks into the foe's chest.
+      tracks = { anim.on("Hitbox_a", "BoxCollider", 6, 10),
+                 anim.show("Flash", 7, 11), anim.move("Flash", { [0] = spit_at({ 0.66, 1.10 }, 0, 0.5) }),
+                 anim.grow("Flash", { [7] = { 0.35, 0.35, 1 }, [11] = { 0.55, 0.55, 1 } }) },
       events = { [4] = { "PlaySound.Sound", 0 }, [5] = lunge(2.5, 0.08), [24] = { "GoToNextAttackAction", 0 } } },
     Attack_b = { tag = "a", frames = 32,
       poses = keys { 0, "guard", 7, "swing_wind", 10, "swing", 12, "swing", 26, "swing_hold", 32, "guard" },
-      tracks = { anim.on("Hitbox_b", "BoxCollider", 8, 12) },
+      -- It spits sparks up after the foe's chin as it swings through.
+      tracks = { anim.on("Hitbox_b", "BoxCollider", 8, 12),
+                 anim.show("Flash", 10, 14), anim.move("Flash", { [0] = spit_at({ 0.52, 1.36 }, 78, 0.5) }),
+                 anim.turn("Flash", { [0] = 78 }), anim.grow("Flash", { [10] = { 0.4, 0.4, 1 }, [14] = { 0.6, 0.6, 1 } }) },
       events = { [6] = { "PlaySound.Sound", 1 }, [7] = lunge(3, 0.1), [26] = { "GoToNextAttackAction", 0 } } },
     Attack_c = { tag = "a", frames = 40,
       poses = keys { 0, "guard", 8, "blast_wind", 12, "blast", 15, "blast", 32, "blast_hold", 40, "guard" },
@@ -463,7 +474,7 @@ local templates = {
              { damage = 950, jiang = 0.8, dashpower = 4, dashtime = 0.15, jianzhen = 0.08, high = 0.7, cshak = 0.5,
                sound = "perrow/bang" }),
       -- Last, after the attack boxes: child 0 must stay the body's own attack object.
-      shared.dust("fighters/dovren/dust", { -0.1, 0.05 }, 1.0),
+      shared.dust(pics .. "smoke_puff", { -0.1, 0.2 }, 0.9),
       picture("Flash", "muzzle_flash", { 1.2, 1.2 }, 0.7, 7, { active = false }),
       picture("Smoke", "smoke_puff", { 1.0, 1.3 }, 0.8, 4, { active = false }),
       -- Where the rocket, the fountain and the great rocket leave from.
