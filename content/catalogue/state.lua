@@ -49,6 +49,22 @@ return {
              "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
+    -- Catalogue index 2: his place in `pl` comes once the fighters before him have theirs.
+    Perrow = {
+      class = "PlayerInformation",
+      playername = "Perrow",
+      playertag = "烟花匠",
+      playersprite = "fighters/perrow/portrait_small",
+      playersprite2 = "fighters/perrow/portrait_small",
+      playersprite3 = "fighters/perrow/portrait_large",
+      player = "Perrow",
+      type = 1,
+      intr = "做烟花的少年，一根竹筒一篓火箭。\n" ..
+             "J：竹筒三连击，在每一击收势时再按 J 接下一击，第三击筒口喷火把对手轰开。\n" ..
+             "U：从竹筒射出一支火箭，打中第一个对手就炸开（冷却8秒）。\n" ..
+             "I：在脚前插下一座喷花，踩进去的对手被火花掀起；喷花喷射时他站稳不动（冷却12秒）。\n" ..
+             "O：耗4点奥义，时间停住，跪地扛筒点燃大火箭，横穿全场把对手高高炸起。",
+    },
     -- Catalogue index 3: his place in `pl` comes once the fighters before him have theirs.
     Jorvath = {
       class = "PlayerInformation",

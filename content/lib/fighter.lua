@@ -143,4 +143,37 @@ function fighter.transitions(set, o)
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end
 
+-- The skeleton every fighter drawn on the shared figure shares: the bones over the baked pieces, with
+-- `o.prop` the piece in the front fist (the "prop" bone), `o.extra` further bones (props in the back fist,
+-- trailing pieces), and the two-bone limbs. Returns bones, limbs.
+function fighter.skeleton(o)
+  local bones = {
+    { name = "hip", piece = "hips" },
+    { name = "torso", piece = "torso", parent = "hip" },
+    { name = "head", pieces = { "head", "head_hurt", "head_shout" }, parent = "torso" },
+    { name = "hat", piece = "hat", parent = "head" },
+    { name = "arm_f", piece = "upper_arm_front", parent = "torso" },
+    { name = "forearm_f", piece = "lower_arm_front", parent = "arm_f" },
+    { name = "hand_f", piece = "hand_front", parent = "forearm_f" },
+    { name = "prop", piece = o.prop, parent = "hand_f" },
+    { name = "arm_b", piece = "upper_arm_back", parent = "torso" },
+    { name = "forearm_b", piece = "lower_arm_back", parent = "arm_b" },
+    { name = "hand_b", piece = "hand_back", parent = "forearm_b" },
+    { name = "thigh_f", piece = "thigh_front", parent = "hip" },
+    { name = "shin_f", piece = "shin_front", parent = "thigh_f" },
+    { name = "foot_f", piece = "foot_front", parent = "shin_f" },
+    { name = "thigh_b", piece = "thigh_back", parent = "hip" },
+    { name = "shin_b", piece = "shin_back", parent = "thigh_b" },
+    { name = "foot_b", piece = "foot_back", parent = "shin_b" },
+  }
+  for _, bone in ipairs(o.extra or {}) do bones[#bones + 1] = bone end
+  local limbs = {
+    arm_f = { "arm_f", "forearm_f", "hand_f", bend = "back" },
+    arm_b = { "arm_b", "forearm_b", "hand_b", bend = "back" },
+    leg_f = { "thigh_f", "shin_f", "foot_f", bend = "front", flat = true },
+    leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
+  }
+  return bones, limbs
+end
+
 return fighter

@@ -21,4 +21,36 @@ function moves.keys(...)
   return out
 end
 
+-- The foe's keys for the moves that start from a hit: the catalogue's first fighter (the foe of every
+-- move list) through its four-step chain, which throws the presser down.
+moves.foe_chain = { moves.press("J", 0), moves.press("J", 12, "Attack_a"), moves.press("J", 16, "Attack_b"),
+                    moves.press("J", 18, "Attack_c") }
+
+-- The moves every fighter has: standing, walking, escaping a chain, being thrown down and getting up,
+-- being hurt hard, being knocked out: `walks` and `reactions`, to join with the fighter's own moves.
+function moves.common()
+  local press, hold = moves.press, moves.hold
+  return {
+    walks = {
+      { name = "stand", frames = 90, setup = { distance = 3 }, expect = { max_hits = 0, reaches = { "Idle" } } },
+      { name = "walk forward", keys = { hold("forward", 0, 36) }, setup = { distance = 5 },
+        expect = { max_hits = 0, reaches = { "Run" }, travel = 2.5 } },
+      { name = "walk back", keys = { hold("back", 0, 30) }, setup = { distance = 3 },
+        expect = { max_hits = 0, reaches = { "Run" }, travel = -2 } },
+      { name = "walk into the stage", keys = { hold("up", 0, 30) }, setup = { distance = 3 },
+        expect = { max_hits = 0, reaches = { "Run" } } },
+    },
+    reactions = {
+      { name = "escape out of the foe's chain", setup = { distance = 1.5, points = 1, foe_keys = moves.foe_chain },
+        keys = { press("T", 4, "Jiang") }, expect = { escapes = true, reaches = { "Jiang", "Ti" } } },
+      { name = "knocked down and up again", frames = 240, setup = { distance = 1.5, foe_keys = moves.foe_chain },
+        expect = { reaches = { "Fly", "Dao", "Getup", "Idle" } } },
+      { name = "hurt hard by the foe's U", frames = 90, setup = { distance = 1.5, foe_keys = { press("U", 0) } },
+        expect = { reaches = { "Jiang_heavy" } } },
+      { name = "knocked out", frames = 120, setup = { distance = 1.5, health = 200, foe_keys = { press("J", 0) } },
+        expect = { reaches = { "Ko" } } },
+    },
+  }
+end
+
 return moves

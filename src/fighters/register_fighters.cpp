@@ -2,12 +2,17 @@
 
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
+#include "fighters/perrow/perrow.h"
 
 namespace game {
 
 void RegisterFighters(engine::Registry& registry) {
   registry.Register<Dovren>("Dovren");
   registry.Register<Dv_i>("Dv_i");
+  registry.Register<Perrow>("Perrow");
+  registry.Register<Per_u>("Per_u");
+  registry.Register<Per_i>("Per_i");
+  registry.Register<Per_aoyi>("Per_aoyi");
   registry.Register<Jorvath>("Jorvath");
   registry.Register<Jor_a>("Jor_a");
   registry.Register<Jor_aoyi>("Jor_aoyi");

@@ -75,6 +75,11 @@ const std::vector<Fighter>& Fighters() {
         {"Jor_i", 15, 19}},
        {"Hitbox_a", "Hitbox_b", "Arc_a", "Arc_b", "Arc_c", "Dust"},
        {-0.31f, 0.91f}},  // the maul's butt and the middle of its head
+      {"perrow",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}},
+       {{"Attack_a", 6, 10}, {"Attack_b", 8, 12}, {"Attack_c", 12, 16}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Flash", "Smoke"},
+       {-0.43f, 0.635f}},  // the tube's butt and mouth
   };
   return fighters;
 }
