@@ -148,7 +148,9 @@ for _, c in ipairs(switch) do table.insert(canvas.components, c) end
 return { scenes = { Player2 = {
   { name = "Main Camera", tag = "MainCamera", components = { { class = "Camera", size = 3.8 } } },
   { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
-  { name = "Cover", components = { { class = "VideoPlayer", clip = "river_market" } } },
+  -- The cover chosen in the shop; every cover has its clip here, in the order of Bag.cover.
+  { name = "Cover", components = { { class = "VideoPlayer", clip = "river_market" },
+                                   { class = "Cover", videos = { "river_market" }, vp = "/Cover", bag = "Bag" } } },
   { name = "Lobby", components = {
     { class = "ReadBag", bag = "Bag", inf = "Information", e1 = "/Canvas/Mail", e2 = "/Canvas/MailWindow",
       p = letters },

@@ -1,9 +1,13 @@
 #include "lobby/register_lobby.h"
 
+#include "lobby/cover.h"
 #include "lobby/keboard2.h"
 
 namespace game {
 
-void RegisterLobby(engine::Registry& registry) { registry.Register<KeBoard2>("KeBoard2"); }
+void RegisterLobby(engine::Registry& registry) {
+  registry.Register<KeBoard2>("KeBoard2");
+  registry.Register<Cover>("Cover");
+}
 
 }  // namespace game
