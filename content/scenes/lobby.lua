@@ -1,11 +1,12 @@
 -- The lobby, "Player2": the front door of the game. The cover plays behind the title; the lobby reads the
 -- saves, asks the network for the date, and shows the clock, the holiday mail, the wallet and the ratings.
--- The ways into a match are on the left, today's special arena on the right; news, credits and quit sit on
--- the bottom row, whose left corner is kept for the settings button.
+-- The ways into a match are on the left, today's special arena on the right; settings, news, credits and
+-- quit sit on the bottom row.
 -- KeBoard2 fills the cards by child index: the paths are in src/lobby/lobby_paths.h.
 local ui = import("ui")
 local kit = import("kit")
 local letters = import("mail")
+local options = import("options")
 
 local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Choose", iss = true, sound = "/Music",
                                                   video = "/Cover" })
@@ -88,7 +89,9 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
               font_size = 32, color = ui.vermilion, outline = 2, outline_color = ui.paper, wrap = false },
   } },
 
-  -- The bottom row; its left corner is the settings button's.
+  -- The bottom row: settings, news, credits and quit.
+  kit.button { name = "Options", style = "medium", ink = true, anchor = ui.bottom_left, at = {30, 30},
+               text = "设置", sound = "menu/open", on_click = { ui.call("/Lobby", "KeBoard2.OnSet") } },
   kit.button { name = "HowToPlay", style = "medium", ink = true, anchor = ui.bottom, at = {-115, 30}, size = {200, 80},
                text = "玩法", sound = "menu/open", on_click = { call("OnNews") } },
   kit.button { name = "Credits", style = "medium", ink = true, anchor = ui.bottom, at = {115, 30}, size = {200, 80},
@@ -141,9 +144,18 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
                  sound = "menu/coin", on_click = { ui.call("/Lobby", "ReadBag.领取") } },
   } },
 } }
+-- The option panels, over the lobby and under the scene-switching overlay.
+local option_panels, controller = options.build("/Canvas", "/Lobby")
+for _, panel in ipairs(option_panels) do table.insert(canvas.children, panel) end
 for _, child in ipairs(overlay) do table.insert(canvas.children, child) end
 canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
+-- The lobby controller, beside the lobby's date: the option panels' fields, then the lobby's own cards.
+controller.class = "KeBoard2"
+controller.settings, controller.bag, controller.inf, controller.read = "Settings", "Bag", "Information", "/Lobby"
+controller["默认"], controller["自定义"] = "默认", "自定义"
+controller["数据"], controller["特殊"], controller.news = "/Canvas/Ratings", "/Canvas/Special", "/Canvas/News"
+controller.coin, controller.gzq = "/Canvas/Wallet/Coins", "/Canvas/Wallet/Tickets"
 
 return { scenes = { Player2 = {
   { name = "Main Camera", tag = "MainCamera", components = { { class = "Camera", size = 3.8 } } },
@@ -154,9 +166,7 @@ return { scenes = { Player2 = {
   { name = "Lobby", components = {
     { class = "ReadBag", bag = "Bag", inf = "Information", e1 = "/Canvas/Mail", e2 = "/Canvas/MailWindow",
       p = letters },
-    { class = "KeBoard2", inf = "Information", bag = "Bag", ["自定义"] = "自定义", ["数据"] = "/Canvas/Ratings",
-      ["特殊"] = "/Canvas/Special", news = "/Canvas/News", coin = "/Canvas/Wallet/Coins",
-      gzq = "/Canvas/Wallet/Tickets" },
+    controller,
   } },
   canvas,
 } } }

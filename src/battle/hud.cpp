@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "battle/touch.h"
 #include "engine/input.h"
 
 namespace game {
@@ -173,6 +174,8 @@ void PlaceTouchIcons(const std::vector<engine::Ref<engine::Image>>& slots,
     if (auto* rect = image->Get<engine::UiRect>()) {
       const engine::Vec3 p = places[static_cast<std::size_t>(entry)];
       rect->position = {p.x, p.y};
+      // A layout made on a wider screen still shows every button.
+      KeepOnScreen(*rect);
     }
   };
   for (std::size_t k = 0; k < slots.size() && k < std::size(kPlaces); ++k) place(slots[k], kPlaces[k]);

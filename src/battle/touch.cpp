@@ -39,6 +39,32 @@ int StickAxis(float component) {
   return 0;
 }
 
+namespace {
+
+/// How far a span [low, low + length] must move to lie inside [0, limit].
+float ShiftInside(float low, float length, float limit) {
+  if (length >= limit) return (limit - length) / 2 - low;
+  if (low < 0) return -low;
+  if (low + length > limit) return limit - (low + length);
+  return 0;
+}
+
+}  // namespace
+
+void KeepOnScreen(engine::UiRect& rect) {
+  const engine::Canvas* canvas = nullptr;
+  for (const engine::Object* o = &rect.object(); o && !canvas; o = o->parent())
+    canvas = o->Get<engine::Canvas>();
+  if (!canvas) return;
+  const engine::Vec2 screen = canvas->CanvasSize(rect.world().ui().ScreenSize());
+  const engine::Rect box = rect.CanvasRect();
+  // The shift is in canvas units; the position is in the element's own, which its ancestors may scale.
+  const float sx = rect.size.x > 0 && box.w > 0 ? box.w / rect.size.x : 1;
+  const float sy = rect.size.y > 0 && box.h > 0 ? box.h / rect.size.y : 1;
+  rect.position.x += ShiftInside(box.x, box.w, screen.x) / sx;
+  rect.position.y += ShiftInside(box.y, box.h, screen.y) / sy;
+}
+
 void button1::Describe(engine::Schema<button1>& schema) {
   schema.Field("j", &button1::j)
       .Field("u", &button1::u)

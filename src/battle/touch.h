@@ -10,6 +10,10 @@ namespace game {
 /// A stick component as a move axis: past 0.3 either way reads as a full press.
 int StickAxis(float component);
 
+/// Moves a touch button (an element pinned by one point) the least it takes to lie wholly on its canvas at
+/// the current screen size. A button larger than the screen is centred on it.
+void KeepOnScreen(engine::UiRect& rect);
+
 /// Turns presses of the on-screen buttons into the left side's flags on the battle system.
 class button1 : public engine::Component {
  public:

@@ -26,6 +26,10 @@ void SaveFiles::SaveAll(const Settings& settings, const KeyBorad& keys, const Ba
   SaveSettings(settings);
   WriteKeys(keys);
   WriteBag(bag);
+  WriteCatalogue(inf);
+}
+
+void SaveFiles::WriteCatalogue(const Information& inf) {
   for (std::size_t k = 0; k < inf.pl.size(); ++k) WriteEntry(kFighterFiles, k, inf.pl[k]->data);
   for (std::size_t i = 0; i < inf.mj.size(); ++i) WriteEntry(kScrollFiles, i, inf.mj[i]->data);
   for (std::size_t j = 0; j < inf.tl.size(); ++j) WriteEntry(kSummonFiles, j, inf.tl[j]->data);

@@ -96,6 +96,8 @@ class SaveFiles {
   bool WriteEntry(std::string_view prefix, std::size_t index, const PlayerData& data) {
     return Write(EntryFile(prefix, index), data);
   }
+  /// Every "pl<k>.txt", "mj<i>.txt" and "tl<j>.txt", in index order.
+  void WriteCatalogue(const Information& inf);
 
   /// Writes one record's file, unless that would lose something (see the top of this file).
   template <class T>
