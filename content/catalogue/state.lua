@@ -49,6 +49,24 @@ return {
              "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
+    -- Catalogue index 3: his place in `pl` comes once the fighters before him have theirs.
+    Jorvath = {
+      class = "PlayerInformation",
+      playername = "Jorvath",
+      playertag = "开山石匠",
+      playersprite = "fighters/jorvath/portrait_small",
+      playersprite2 = "fighters/jorvath/portrait_small",
+      playersprite3 = "fighters/jorvath/portrait_large",
+      player = "Jorvath",
+      type = 1,
+      intr = "采石场的老石匠，一柄石锤开山裂地。\n" ..
+             "J：石锤三连击，在每一击收势时再按 J 接下一击，第三击砸地把对手震起。\n" ..
+             "U：抡锤砸地，裂缝向前蔓延（冷却9秒）；砸下后按住 U 可提前收锤。\n" ..
+             "I：锤击大地，石柱一根接一根向前升起（冷却12秒）。\n" ..
+             "U 或 I 之后5秒内（能量条），J 变为一记强化重砸。\n" ..
+             "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
+    },
+
     Bag = {
       class = "Bag",
       coin1 = 0, gzq = 0,

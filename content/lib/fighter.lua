@@ -12,6 +12,46 @@ function fighter.keys(list)
   return out
 end
 
+-- A pose maker for a fighter who holds a prop in the front hand: `P { hip, lean, head, front, prop, back,
+-- f, b, ... }` with the front wrist `front`, the prop at `prop` degrees (0 upright, 90 level and pointing
+-- forward), the back hand `back` (a point, or a distance along the prop from the front wrist, raised by
+-- `lift` because the back fist hangs below its wrist) and the feet `f` and `b`. The rest (face, bones,
+-- bend, show) passes through.
+function fighter.poser(lift)
+  local function along(wrist, prop, d)
+    local a = math.rad(prop)
+    return { wrist[1] + d * math.sin(a), wrist[2] + d * math.cos(a) + lift }
+  end
+  return function(t)
+    local out = { hip = t.hip, lean = t.lean or 0, head = t.head or 0, prop = t.prop, face = t.face,
+                  bones = t.bones, bend = t.bend, show = t.show }
+    local hands = {}
+    if t.front then hands.arm_f = t.front end
+    if type(t.back) == "number" then
+      hands.arm_b = along(t.front, t.prop, t.back)
+    elseif t.back then
+      hands.arm_b = t.back
+    end
+    if next(hands) then out.hands = hands end
+    local feet = {}
+    if t.f then feet.leg_f = t.f end
+    if t.b then feet.leg_b = t.b end
+    if next(feet) then out.feet = feet end
+    return out
+  end
+end
+
+-- The path of a foot through a 24-frame walk (`phase` 0..1, contact first): flat on the ground at ankle
+-- height `ground` and still in the world for ten frames while the ground moves `stride` under it, then
+-- swung forward and lifted `lift` at most. `x` is the middle of its stride.
+function fighter.walk_foot(phase, o)
+  local f = phase * 24
+  if f < 10 then return { o.x + o.stride / 2 - o.stride * f / 10, o.ground } end
+  local s = (f - 10) / 14
+  local e = s * s * (3 - 2 * s)
+  return { o.x - o.stride / 2 + o.stride * e, o.ground + o.lift * math.sin(math.pi * s) }
+end
+
 -- A lunge inside a clip: the dash speed, then its time (the clip's events on one frame).
 function fighter.lunge(speed, time) return { { "ReadyToDash1", speed }, { "ReadyToDash2", time } } end
 
@@ -72,9 +112,10 @@ end
 -- (step n + 1 starts when the running step's clip asks for it through the integer "Attack", step 1 from
 -- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
 -- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
--- chain's.
+-- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i".
 function fighter.transitions(set, o)
   local function add(t) table.insert(set.transitions, t) end
+  local skill_u, skill_i = o.skill_u or "Skill_u", o.skill_i or "Skill_i"
   add(anim.go("*", "Ti", "Ti", { restart = true }))
   anim.fall_and_rise(set.transitions)
   add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
@@ -87,8 +128,8 @@ function fighter.transitions(set, o)
   end
   for _, state in ipairs(o.free) do
     add(anim.go(state, "Aoyi", "Aoyi", o.eased(state)))
-    add(anim.go(state, "Skill_u", "Uji", o.eased(state)))
-    add(anim.go(state, "Skill_i", "Iji", o.eased(state)))
+    add(anim.go(state, skill_u, "Uji", o.eased(state)))
+    add(anim.go(state, skill_i, "Iji", o.eased(state)))
     add(anim.go(state, "Mijuan", "mj", o.eased(state)))
     add(anim.go(state, "Tongling", "tl", o.eased(state)))
   end
@@ -97,7 +138,7 @@ function fighter.transitions(set, o)
   add(anim.go("Run", steps[1], "Attack == 1"))
   for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
   for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
-  for _, state in ipairs({ "Skill_u", "Skill_i", "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  for _, state in ipairs({ skill_u, skill_i, "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
   add(anim.go("Idle", "Run", "Running > 0.1"))
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end

@@ -17,6 +17,7 @@
 #include "engine/input.h"
 #include "engine/physics.h"
 #include "engine/world.h"
+#include "fighters/fighter_battle.h"
 #include "fighters/shared/computer.h"
 #include "fighters/shared/template.h"
 #include "game.h"
@@ -26,70 +27,8 @@ namespace game {
 namespace {
 
 /// The battle system, a camera and a sound source, with two Dovrens spawned from the template.
-struct Battle {
-  Battle() : content(registry), world(registry, content, {}) {
-    Reset();
-    RegisterGame(registry);
-    content.SetFolders(LANTERN_CONTENT_DIR, LANTERN_ASSETS_DIR);
-    LoadContent(content);
-    world.physics().SetMatrix(engine::CollisionMatrix::FromData(
-        content.LoadLua("physics.lua")["collisions"]["layers"], "physics.lua"));
-    inf = content.Record<Information>("Information");
-    keys.j = 'j', keys.u = 'u', keys.i = 'i', keys.o = 'o', keys.k = 'k', keys.l = 'l';
-
-    engine::Object* camera = world.CreateObject("Camera");
-    camera->tag = "Camera";
-    camera->Add<engine::Camera>();
-    camera->Add<CameraFight>();
-    engine::Object* sound = world.CreateObject("Sound");
-    sound->tag = "Sound";
-    sound->Add<engine::AudioSource>();
-
-    engine::Object* holder = world.CreateObject("System");
-    holder->SetActive(false);
-    holder->tag = "system";
-    auto* cp = holder->Add<CreatPlayer>();
-    sys = holder->Add<system>();
-    sys->inf = {inf, "Information"};
-    sys->settings = {inf->settings.TryGet(), "Settings"};
-    sys->bag = {inf->bag.TryGet(), "Bag"};
-    sys->key = {&keys, "KeyBorad"};
-    sys->cp = cp;
-    holder->SetActive(true);
-
-    left = Spawn(false, {0, -0.27f});
-    right = Spawn(true, {1.4f, -0.27f});
-    world.Frame();
-    system::timestop = 0;  // past the intro freeze
-    sys->starttime = 5;    // past the first seconds in which the ultimate waits
-    world.Frame();
-  }
-  ~Battle() {
-    SetComputerOpponent({});
-    Reset();
-  }
-  static void Reset() {
-    system::timestop = 0;
-    system::timescale = 1;
-    system::stop = results::kRunning;
-    system::laoyi = system::raoyi = 0;
-  }
-
-  Dovren* Spawn(bool side, engine::Vec2 at) {
-    const engine::Template* dovren = content.FindTemplate("Dovren");
-    engine::Object* root = world.Spawn(*dovren, {at.x, at.y, 0}, {0, side ? 180.0f : 0.0f, 0});
-    auto* fighter = root->Child(0)->Get<Dovren>();
-    fighter->lra = side;
-    return fighter;
-  }
-  void Frames(int n) {
-    for (int k = 0; k < n; ++k) world.Frame();
-  }
-  void Press(int key) {
-    world.input().KeyDown(key);
-    world.Frame();
-    world.input().KeyUp(key);
-  }
+struct Battle : FighterBattle<Dovren> {
+  Battle() : FighterBattle<Dovren>("Dovren") {}
   /// Puts a fighter's chain at a step and a normalized time, as the frame step sees it.
   static void At(Dovren& fighter, const char* state, float time, int step) {
     fighter.stateInfo.name = state;
@@ -98,15 +37,6 @@ struct Battle {
     fighter.hitCount = step;
     fighter.skill = 0;
   }
-
-  engine::Registry registry;
-  engine::Content content;
-  engine::World world;
-  Information* inf = nullptr;
-  KeyBorad keys;
-  system* sys = nullptr;
-  Dovren* left = nullptr;
-  Dovren* right = nullptr;
 };
 
 TEST(Dovren, TheCatalogueEntryIsTheTemplate) {

@@ -8,32 +8,9 @@ local mv = import("moves")
 
 local G = 0.12  -- ankle height with the sole flat on the ground
 
--- A point on the pole, `d` along it from the front wrist (the pole at `prop` degrees, 0 upright, 90
--- level and pointing forward), lifted a little because the back fist hangs below its wrist.
-local function on_pole(wrist, prop, d)
-  local a = math.rad(prop)
-  return { wrist[1] + d * math.sin(a), wrist[2] + d * math.cos(a) + 0.05 }
-end
-
--- A pose from a short description: hip, lean, head, the front wrist `front`, the pole angle `prop`, the
--- back hand `back` (a point, or a distance along the pole from the front wrist), feet `f` and `b`.
-local function P(t)
-  local out = { hip = t.hip, lean = t.lean or 0, head = t.head or 0, prop = t.prop, face = t.face,
-                bones = t.bones, bend = t.bend, show = t.show }
-  local hands = {}
-  if t.front then hands.arm_f = t.front end
-  if type(t.back) == "number" then
-    hands.arm_b = on_pole(t.front, t.prop, t.back)
-  elseif t.back then
-    hands.arm_b = t.back
-  end
-  if next(hands) then out.hands = hands end
-  local feet = {}
-  if t.f then feet.leg_f = t.f end
-  if t.b then feet.leg_b = t.b end
-  if next(feet) then out.feet = feet end
-  return out
-end
+-- Poses from a short description (content/lib/fighter.lua): the pole's back hand is lifted a little,
+-- because the back fist hangs below its wrist.
+local P = shared.poser(0.05)
 
 local F, B = { 0.42, G }, { -0.42, G }  -- the stance's planted feet: wide, a porter's base
 
@@ -133,13 +110,7 @@ poses.crouch_up = P { hip = { -0.04, 0.56 }, lean = 30, head = -10, front = { 0.
 -- The walk: 24 frames a cycle, each sole flat on the ground and still in the world for ten frames
 -- while the other swings (the set plays it at Running / 5, so the feet match 5 units a second).
 local stride = 5 / 60 * 10  -- what the ground moves under a planted foot in ten frames
-local function foot(phase)  -- 0..1 through the cycle, contact first
-  local f = phase * 24
-  if f < 10 then return { 0.035 + stride / 2 - stride * f / 10, G } end
-  local s = (f - 10) / 14
-  local e = s * s * (3 - 2 * s)
-  return { 0.035 - stride / 2 + stride * e, G + 0.26 * math.sin(math.pi * s) }
-end
+local function foot(phase) return shared.walk_foot(phase, { x = 0.035, stride = stride, ground = G, lift = 0.26 }) end
 local walk = {}
 for frame = 0, 24, 2 do
   local phase = frame / 24
@@ -160,7 +131,7 @@ local keys = shared.keys
 --   Hitbox_d     2.90 x 2.20   (0.63, 1.41)    the spin: the whole circle the pole sweeps, behind him too
 --
 -- The U skill's own object (spawned on "Useu") fits the sweep's reach: x 0.9 to 2.05, y 0.5 to 1.2.
--- `dovren_poses` (tests/fighters) prints where the pole is in each snap.
+-- `fighter_poses dovren` (tests/fighters) prints where the pole is in each snap.
 --
 -- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the battle cry.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.

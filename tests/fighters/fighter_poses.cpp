@@ -1,8 +1,8 @@
-// Dovren's rig, poses and animation set: every clip keeps his limbs joined (each hand and foot reaches
+// A fighter's rig, poses and animation set: every clip keeps his limbs joined (each hand and foot reaches
 // the target its pose gives) and his feet planted (still in the stance, still in the world during the
 // walk's contact frames). With a folder given, also draws a contact sheet of every state into it.
 //
-//   dovren_poses SOURCES BAKED [SHEET_FOLDER]
+//   fighter_poses FIGHTER SOURCES BAKED [SHEET_FOLDER]
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +36,57 @@ struct Afterimages : engine::Component {
   }
 };
 
+/// What differs from one fighter to the next: his chain's windows, the snaps where his prop strikes, the
+/// children of the body that his clips switch, and where the prop's ends lie along it from the grip.
+struct Window {
+  const char* state;
+  float from, to;
+};
+struct Snap {
+  const char* state;
+  int from, to;
+};
+struct Fighter {
+  const char* name;
+  std::vector<Window> windows;
+  std::vector<Snap> snaps;
+  std::vector<const char*> children;
+  std::vector<float> prop_ends;
+};
+
+const std::vector<Fighter>& Fighters() {
+  static const std::vector<Fighter> fighters = {
+      {"dovren",
+       {{"Attack_a", 0.3f, 0.8f}, {"Attack_b", 0.4f, 0.8f}, {"Attack_c", 0.4f, 0.8f}},
+       {{"Attack_a", 6, 10},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 10, 24},
+        {"Skill_u", 11, 15}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust"},
+       {-1.04f, 1.04f}},  // the pole's two ends, half its length from the grip
+      {"jorvath",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}},
+       {{"Attack_a", 8, 12},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 12, 17},
+        {"Strengthened", 20, 25},
+        {"Jor_u", 13, 17},
+        {"Jor_i", 15, 19}},
+       {"Hitbox_a", "Hitbox_b", "Arc_a", "Arc_b", "Arc_c", "Dust"},
+       {-0.31f, 0.91f}},  // the maul's butt and the middle of its head
+  };
+  return fighters;
+}
+
+/// The state hook that keeps a float at the clip's normalized time, as the game's own does.
+struct KeepNormalizedTime : engine::StateBehaviour {
+  std::string targetParameter;
+  static void Describe(engine::Schema<KeepNormalizedTime>& schema) {
+    schema.Field("targetParameter", &KeepNormalizedTime::targetParameter);
+  }
+};
+
 int failures = 0;
 void Fail(const std::string& state, float frame, const std::string& what) {
   if (++failures <= 40) std::printf("%s, frame %.1f: %s\n", state.c_str(), frame, what.c_str());
@@ -44,20 +95,30 @@ void Fail(const std::string& state, float frame, const std::string& what) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: dovren_poses SOURCES BAKED [SHEET_FOLDER]\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: fighter_poses FIGHTER SOURCES BAKED [SHEET_FOLDER]\n");
     return 2;
   }
+  const std::string name = argv[1];
+  const Fighter* fighter = nullptr;
+  for (const Fighter& f : Fighters())
+    if (name == f.name) fighter = &f;
+  if (!fighter) {
+    std::fprintf(stderr, "no checks for a fighter named %s\n", name.c_str());
+    return 2;
+  }
+  ++argv, --argc;
   engine::Registry registry;
   engine::RegisterEngine(registry);
   registry.Register<Afterimages>("残影");
+  registry.Register<KeepNormalizedTime>("SetNormalizedTime");
   engine::Content content(registry);
   content.SetFolders(argv[1], argv[2]);
-  const std::string file = "fighters/dovren/dovren.lua";
+  const std::string file = "fighters/" + name + "/" + name + ".lua";
   const engine::Data data = content.LoadLua(file);
-  const engine::FigureRig& rig = engine::LoadFigureRig(content, "dovren", data["figures"]["dovren"], file);
+  const engine::FigureRig& rig = engine::LoadFigureRig(content, name, data["figures"][name], file);
   const engine::AnimationSet& set =
-      engine::LoadAnimationSet(content, "dovren", data["animation_sets"]["dovren"], file);
+      engine::LoadAnimationSet(content, name, data["animation_sets"][name], file);
 
   // Joined limbs: a target out of reach stretches the limb toward it and the hand or foot misses.
   constexpr float kReach = 0.01f;
@@ -128,12 +189,13 @@ int main(int argc, char** argv) {
   {
     engine::World world(registry, content, engine::Services{});
     engine::Object* body = world.CreateObject("Body");
-    body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, "dovren");
+    body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
-    body->Add<engine::BoxCollider>();  // the hurt box, which lies down with him
-    for (const char* box : {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d"})
-      world.CreateObject(box, body)->Add<engine::BoxCollider>();
-    world.CreateObject("Dust", body);  // the dust his clips show at his feet
+    body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
+    for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
+      engine::Object* object = world.CreateObject(child, body);
+      if (std::string(child).starts_with("Hitbox")) object->Add<engine::BoxCollider>();
+    }
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
       if (missing.find(" calls \"") != std::string::npos)
         std::printf("for the fighter to handle: %s\n", missing.c_str());
@@ -146,11 +208,7 @@ int main(int argc, char** argv) {
   // asks for the next step, and the window lies in the held follow-through: the snap is keyed before it
   // opens and the recovery starts after it closes.
   {
-    const struct {
-      const char* state;
-      float from, to;
-    } windows[] = {{"Attack_a", 0.3f, 0.8f}, {"Attack_b", 0.4f, 0.8f}, {"Attack_c", 0.4f, 0.8f}};
-    for (const auto& window : windows) {
+    for (const Window& window : fighter->windows) {
       const engine::Clip* clip = set.ClipOf(set.FindState(window.state));
       const float frames = static_cast<float>(clip->frames);
       float next = -1;
@@ -170,31 +228,23 @@ int main(int argc, char** argv) {
     }
   }
 
-  // Where the pole is in each step's snap, for sizing the attack boxes.
+  // Where the prop is in each step's snap, for sizing the attack boxes.
   {
-    const struct {
-      const char* state;
-      int from, to;
-    } snaps[] = {{"Attack_a", 6, 10},
-                 {"Attack_b", 8, 12},
-                 {"Attack_c", 10, 14},
-                 {"Attack_d", 10, 24},
-                 {"Skill_u", 11, 15}};
     const int prop = rig.FindBone("prop");
-    for (const auto& snap : snaps) {
+    for (const Snap& snap : fighter->snaps) {
       const engine::Clip* clip = set.ClipOf(set.FindState(snap.state));
       Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
       for (int frame = snap.from; frame <= snap.to; ++frame) {
         const auto bone =
             rig.Solve(*clip->SamplePose(static_cast<float>(frame)))[static_cast<std::size_t>(prop)];
-        for (float along : {-1.04f, 1.04f}) {  // the pole's two ends, half its length from the grip
+        for (float along : fighter->prop_ends) {
           const Vec2 end{bone.position.x - along * std::sin(bone.angle),
                          bone.position.y + along * std::cos(bone.angle)};
           low = {std::min(low.x, end.x), std::min(low.y, end.y)};
           high = {std::max(high.x, end.x), std::max(high.y, end.y)};
         }
       }
-      std::printf("%s, frames %d to %d: the pole sweeps x %.2f to %.2f, y %.2f to %.2f\n", snap.state,
+      std::printf("%s, frames %d to %d: the prop sweeps x %.2f to %.2f, y %.2f to %.2f\n", snap.state,
                   snap.from, snap.to, low.x, high.x, low.y, high.y);
     }
   }
