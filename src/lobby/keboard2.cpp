@@ -1,8 +1,11 @@
 #include "lobby/keboard2.h"
 
+#include <fmt/format.h>
+
 #include "battle/hud.h"
 #include "engine/input.h"
 #include "engine/world.h"
+#include "lobby/lobby_paths.h"
 #include "state/save_files.h"
 
 namespace game {
@@ -11,6 +14,13 @@ namespace {
 
 constexpr engine::Color kSlotWaiting = engine::Color::Bytes(250, 210, 0, 255);
 constexpr engine::Color kSlotIdle = engine::Color::Bytes(161, 161, 161, 255);
+
+/// The text component at `path` below `node`, or null.
+engine::Text* TextAt(const engine::Ref<engine::Object>& node, const char* path) {
+  engine::Object* root = node.TryGet();
+  engine::Object* found = root ? root->Find(path) : nullptr;
+  return found ? found->Get<engine::Text>() : nullptr;
+}
 
 }  // namespace
 
@@ -31,10 +41,16 @@ void KeBoard2::Describe(engine::Schema<KeBoard2>& schema) {
       .Field("bag", &KeBoard2::bag)
       .Field("read", &KeBoard2::read)
       .Field("so", &KeBoard2::so)
+      .Field("数据", &KeBoard2::数据)
+      .Field("特殊", &KeBoard2::特殊)
+      .Field("news", &KeBoard2::news)
+      .Field("coin", &KeBoard2::coin)
+      .Field("gzq", &KeBoard2::gzq)
       .Field("switch_on", &KeBoard2::switch_on)
       .Field("switch_off", &KeBoard2::switch_off)
       .Field("prompt", &KeBoard2::prompt)
       .Field("slot_names", &KeBoard2::slot_names)
+      .Field("credits", &KeBoard2::credits)
       .Field("ischange", &KeBoard2::ischange)
       .Field("of", &KeBoard2::of)
       .Field("num1", &KeBoard2::num1)
@@ -48,6 +64,9 @@ void KeBoard2::Describe(engine::Schema<KeBoard2>& schema) {
       .Handler("NoTrain", &KeBoard2::NoTrain)
       .Handler("Alone", &KeBoard2::Alone)
       .Handler("NoAlone", &KeBoard2::NoAlone)
+      .Handler("OnNews", &KeBoard2::OnNews)
+      .Handler("OffNews", &KeBoard2::OffNews)
+      .Handler("主页", &KeBoard2::主页)
       .Handler("Save", &KeBoard2::Save)
       .Handler("change", &KeBoard2::change)
       .Handler("重置", &KeBoard2::重置)
@@ -62,17 +81,61 @@ void KeBoard2::Describe(engine::Schema<KeBoard2>& schema) {
       .Handler("OffSet", &KeBoard2::OffSet);
 }
 
+const char* ArenaName(int week) {
+  switch (week) {
+    case 1:
+      return "暴怒决斗场";
+    case 2:
+      return "中毒决斗场";
+    case 3:
+      return "技能决斗场";
+    case 4:
+      return "查克拉决斗场";
+    case 5:
+      return "未知决斗场";
+    case 6:
+    case 7:
+      return "超凡决斗场";
+    default:
+      return "";
+  }
+}
+
+std::array<std::string, 4> RatingLines(const Information& inf) {
+  return {fmt::format("\t\t攻击：{}", inf.攻击()), fmt::format("\t\t生命：{}", inf.生命()),
+          fmt::format("    暴击率：{}", inf.暴击()), fmt::format("暴击伤害：{}", inf.暴击1())};
+}
+
 void KeBoard2::Prepare() {
+  if (bag) {
+    if (bag->eday == 0) bag->eday = 1;
+    if (bag->bgm.empty()) bag->bgm.push_back(true);
+    bag->bgm[0] = true;  // the first track is always owned
+  }
   // The volume slider starts where the player left it.
   if (so && settings) so->SetValue(settings->sound, false);
   // The player's own keys: "key.txt", or a new one from the record.
   if (engine::FileStore* files = world().services().files; files && 自定义 && inf)
     SaveFiles(*files, inf->save_book).LoadKeys(*自定义);
+  if (engine::Text* name = TextAt(特殊, lobby_paths::kArenaName)) name->text = ArenaName(bag ? bag->week : 0);
 }
 
 void KeBoard2::Tick() {
+  if (数据 && inf && inf->bag) {  // the ratings add up the talents bought
+    const auto lines = RatingLines(*inf);
+    const char* paths[] = {lobby_paths::kAttack, lobby_paths::kHealth, lobby_paths::kCrit,
+                           lobby_paths::kCritDamage};
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (engine::Text* text = TextAt(数据, paths[k])) text->text = lines[k];
+  }
+  if (bag) {
+    if (auto* text = gzq.TryGet()) text->text = std::to_string(bag->gzq);
+    if (auto* text = coin.TryGet()) text->text = std::to_string(bag->coin1);
+    bag->etim += world().time().UnscaledFrameTime();
+  }
   if (so && settings) settings->sound = so->value;
   if (of) ShowKeyPanel();
+  if (news && news->ActiveSelf()) ShowKeys();  // a key rebound elsewhere shows at once
   if (settings) {
     ShowSwitch(phone.TryGet(), settings->isphone);
     ShowSwitch(lig.TryGet(), settings->islight);
@@ -130,29 +193,5 @@ void KeBoard2::GuiEvent(const engine::UiEvent& event) {
   tim = 0;
   ischange = false;
 }
-
-// ------------------------------------------------------------------------------------------ match set-up
-
-void KeBoard2::GameMode(int n) {
-  inf->gamemode = n;
-  inf->ischaofan = false;
-}
-
-void KeBoard2::特殊模式() {
-  const int week = bag ? bag->week : 1;
-  if (week > 5) {
-    inf->gamemode = 0;
-    inf->ischaofan = true;
-  } else {
-    inf->gamemode = week;
-  }
-}
-
-void KeBoard2::人机(bool of) { inf->isai = of; }
-void KeBoard2::IsGet(bool g) { inf->isget = g; }
-void KeBoard2::Train() { inf->istrain = true; }
-void KeBoard2::NoTrain() { inf->istrain = false; }
-void KeBoard2::Alone() { inf->isalone = true; }
-void KeBoard2::NoAlone() { inf->isalone = false; }
 
 }  // namespace game

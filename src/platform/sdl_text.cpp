@@ -84,7 +84,20 @@ TTF_Font* SdlText::Open(const std::string& font, int size, int outline) {
   return opened;
 }
 
-engine::Vec2 SdlText::Measure(const std::string& font, int size, const std::string& utf8) {
+namespace {
+
+/// The fonts have no glyph for a tab: it is drawn as four spaces.
+std::string TabsAsSpaces(const std::string& utf8) {
+  if (utf8.find('\t') == std::string::npos) return utf8;
+  std::string out;
+  for (const char c : utf8) out += c == '\t' ? std::string(4, ' ') : std::string(1, c);
+  return out;
+}
+
+}  // namespace
+
+engine::Vec2 SdlText::Measure(const std::string& font, int size, const std::string& text) {
+  const std::string utf8 = TabsAsSpaces(text);
   TTF_Font* face = Open(font, size, 0);
   if (!face) return {0, 0};
   int width = 0, height = 0;
@@ -93,7 +106,8 @@ engine::Vec2 SdlText::Measure(const std::string& font, int size, const std::stri
 }
 
 std::vector<std::uint8_t> SdlText::Render(const std::string& font, int size, int outline,
-                                          const std::string& utf8, int& width, int& height) {
+                                          const std::string& text, int& width, int& height) {
+  const std::string utf8 = TabsAsSpaces(text);
   width = height = 0;
   outline = std::max(0, outline);
   TTF_Font* face = Open(font, size, 0);

@@ -29,10 +29,10 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no window appeared"; cat "$work/log"; exit 1; }
 
-# Real input: a click on the lobby's start button, a click on the single-play button of the panel it
+# Real input: a click on the lobby's start button (left edge, 开始游戏), a click on the single-play button of the panel it
 # opens, then a key on the selection screen.
 sleep 1
-DISPLAY="$display" xdotool mousemove --window "$window" 640 602 click 1
+DISPLAY="$display" xdotool mousemove --window "$window" 174 315 click 1
 sleep 2
 DISPLAY="$display" xdotool mousemove --window "$window" 640 318 click 1
 sleep 2
