@@ -145,13 +145,13 @@ end
 
 -- The skeleton every fighter drawn on the shared figure shares: the bones over the baked pieces, with
 -- `o.prop` the piece in the front fist (the "prop" bone), `o.extra` further bones (props in the back fist,
--- trailing pieces), and the two-bone limbs. Returns bones, limbs.
+-- trailing pieces), and the two-bone limbs; `o.hat = false` for a figure without a hat piece. Returns
+-- bones, limbs.
 function fighter.skeleton(o)
   local bones = {
     { name = "hip", piece = "hips" },
     { name = "torso", piece = "torso", parent = "hip" },
     { name = "head", pieces = { "head", "head_hurt", "head_shout" }, parent = "torso" },
-    { name = "hat", piece = "hat", parent = "head" },
     { name = "arm_f", piece = "upper_arm_front", parent = "torso" },
     { name = "forearm_f", piece = "lower_arm_front", parent = "arm_f" },
     { name = "hand_f", piece = "hand_front", parent = "forearm_f" },
@@ -166,6 +166,7 @@ function fighter.skeleton(o)
     { name = "shin_b", piece = "shin_back", parent = "thigh_b" },
     { name = "foot_b", piece = "foot_back", parent = "shin_b" },
   }
+  if o.hat ~= false then table.insert(bones, 4, { name = "hat", piece = "hat", parent = "head" }) end
   for _, bone in ipairs(o.extra or {}) do bones[#bones + 1] = bone end
   local limbs = {
     arm_f = { "arm_f", "forearm_f", "hand_f", bend = "back" },

@@ -374,6 +374,14 @@ local move_list = {
     expect = { reaches = { "Ko" } } },
 }
 
+-- The shared skeleton with his props: the pole in the front fist, the thrown rope from the same grip, and
+-- the sash tail and the rope coil trailing behind his moves.
+local bones, limbs = shared.skeleton { prop = "pole", extra = {
+  { name = "rope", piece = "rope_line", parent = "hand_f" },
+  { name = "sash", piece = "sash_tail", parent = "hip", spring = { stiffness = 110, damping = 9, limit = 55 } },
+  { name = "coil", piece = "rope_coil", parent = "hip", spring = { stiffness = 190, damping = 13, limit = 25 } },
+} }
+
 return {
   moves = { Dovren = move_list },
   templates = templates,
@@ -381,35 +389,8 @@ return {
     dovren = {
       figure = "fighters/dovren",
       units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = {
-        { name = "hip", piece = "hips" },
-        { name = "torso", piece = "torso", parent = "hip" },
-        { name = "head", pieces = { "head", "head_hurt", "head_shout" }, parent = "torso" },
-        { name = "hat", piece = "hat", parent = "head" },
-        { name = "arm_f", piece = "upper_arm_front", parent = "torso" },
-        { name = "forearm_f", piece = "lower_arm_front", parent = "arm_f" },
-        { name = "hand_f", piece = "hand_front", parent = "forearm_f" },
-        { name = "prop", piece = "pole", parent = "hand_f" },
-        { name = "rope", piece = "rope_line", parent = "hand_f" },
-        { name = "arm_b", piece = "upper_arm_back", parent = "torso" },
-        { name = "forearm_b", piece = "lower_arm_back", parent = "arm_b" },
-        { name = "hand_b", piece = "hand_back", parent = "forearm_b" },
-        { name = "thigh_f", piece = "thigh_front", parent = "hip" },
-        { name = "shin_f", piece = "shin_front", parent = "thigh_f" },
-        { name = "foot_f", piece = "foot_front", parent = "shin_f" },
-        { name = "thigh_b", piece = "thigh_back", parent = "hip" },
-        { name = "shin_b", piece = "shin_back", parent = "thigh_b" },
-        { name = "foot_b", piece = "foot_back", parent = "shin_b" },
-        -- the sash tail and the rope coil trail behind his moves
-        { name = "sash", piece = "sash_tail", parent = "hip", spring = { stiffness = 110, damping = 9, limit = 55 } },
-        { name = "coil", piece = "rope_coil", parent = "hip", spring = { stiffness = 190, damping = 13, limit = 25 } },
-      },
-      limbs = {
-        arm_f = { "arm_f", "forearm_f", "hand_f", bend = "back" },
-        arm_b = { "arm_b", "forearm_b", "hand_b", bend = "back" },
-        leg_f = { "thigh_f", "shin_f", "foot_f", bend = "front", flat = true },
-        leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
-      },
+      bones = bones,
+      limbs = limbs,
       faces = { "head", "head_hurt", "head_shout" },
       hidden = { "rope_line" },  -- the thrown rope shows only while he throws it
       poses = poses,

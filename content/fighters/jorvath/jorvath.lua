@@ -535,6 +535,14 @@ local figure_sets = {
 }
 for name, s in pairs(sets) do figure_sets[name] = s end
 
+-- The shared skeleton (no hat) with the maul in the front fist, and the hair tail, the sash and the apron
+-- trailing behind his moves.
+local bones, limbs = shared.skeleton { prop = "maul", hat = false, extra = {
+  { name = "hair", piece = "hair", parent = "head", spring = { stiffness = 120, damping = 10, limit = 40 } },
+  { name = "sash", piece = "sash_tail", parent = "hip", spring = { stiffness = 110, damping = 9, limit = 50 } },
+  { name = "apron", piece = "apron", parent = "hip", spring = { stiffness = 220, damping = 15, limit = 18 } },
+} }
+
 return {
   moves = { Jorvath = move_list },
   templates = templates,
@@ -542,34 +550,8 @@ return {
     jorvath = {
       figure = "fighters/jorvath",
       units = 0.01,  -- 204 drawing units from sole to crown: a little over 2 world units
-      bones = {
-        { name = "hip", piece = "hips" },
-        { name = "torso", piece = "torso", parent = "hip" },
-        { name = "head", pieces = { "head", "head_hurt", "head_shout" }, parent = "torso" },
-        { name = "arm_f", piece = "upper_arm_front", parent = "torso" },
-        { name = "forearm_f", piece = "lower_arm_front", parent = "arm_f" },
-        { name = "hand_f", piece = "hand_front", parent = "forearm_f" },
-        { name = "prop", piece = "maul", parent = "hand_f" },
-        { name = "arm_b", piece = "upper_arm_back", parent = "torso" },
-        { name = "forearm_b", piece = "lower_arm_back", parent = "arm_b" },
-        { name = "hand_b", piece = "hand_back", parent = "forearm_b" },
-        { name = "thigh_f", piece = "thigh_front", parent = "hip" },
-        { name = "shin_f", piece = "shin_front", parent = "thigh_f" },
-        { name = "foot_f", piece = "foot_front", parent = "shin_f" },
-        { name = "thigh_b", piece = "thigh_back", parent = "hip" },
-        { name = "shin_b", piece = "shin_back", parent = "thigh_b" },
-        { name = "foot_b", piece = "foot_back", parent = "shin_b" },
-        -- the hair tail, the sash and the apron trail behind his moves
-        { name = "hair", piece = "hair", parent = "head", spring = { stiffness = 120, damping = 10, limit = 40 } },
-        { name = "sash", piece = "sash_tail", parent = "hip", spring = { stiffness = 110, damping = 9, limit = 50 } },
-        { name = "apron", piece = "apron", parent = "hip", spring = { stiffness = 220, damping = 15, limit = 18 } },
-      },
-      limbs = {
-        arm_f = { "arm_f", "forearm_f", "hand_f", bend = "back" },
-        arm_b = { "arm_b", "forearm_b", "hand_b", bend = "back" },
-        leg_f = { "thigh_f", "shin_f", "foot_f", bend = "front", flat = true },
-        leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
-      },
+      bones = bones,
+      limbs = limbs,
       faces = { "head", "head_hurt", "head_shout" },
       poses = poses,
     },
