@@ -39,10 +39,15 @@ engine::Vertex Lerp(const engine::Vertex& a, const engine::Vertex& b, float t) {
 /// SDL's software renderer samples the wrong texels over part of a textured triangle that covers
 /// much more than a few hundred thousand pixels (a panel's middle at 2400x1080 shows streaks).
 /// Such triangles are cut into quarters and each piece is drawn by itself: drawn together, SDL takes
-/// neighbouring pieces for rectangles and loses some.
+/// neighbouring pieces for rectangles and loses some. Only triangles wholly within the output are
+/// cut: pieces that reach past its edge come out black or stop the program in SDL, while whole
+/// triangles that do so, such as a stage's far layers, are drawn right.
 constexpr float kLargestTriangleArea = 600.0f * 600.0f;
 
-bool IsLarge(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c) {
+bool IsLarge(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c, engine::Vec2 output) {
+  for (const engine::Vertex* v : {&a, &b, &c})
+    if (!(v->position.x >= 0 && v->position.y >= 0 && v->position.x <= output.x && v->position.y <= output.y))
+      return false;
   const float width = std::max({a.position.x, b.position.x, c.position.x}) -
                       std::min({a.position.x, b.position.x, c.position.x});
   const float height = std::max({a.position.y, b.position.y, c.position.y}) -
@@ -182,11 +187,12 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
     const std::size_t at = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
     return at < vertices.size() ? &vertices[at] : nullptr;
   };
+  const engine::Vec2 output = OutputSize();
   bool large = false;
   for (std::size_t i = 0; !large && i + 2 < corners; i += 3) {
     const engine::Vertex *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
     if (!a || !b || !c) return;
-    large = IsLarge(*a, *b, *c);
+    large = IsLarge(*a, *b, *c, output);
   }
   if (clip_ || large) {
     // Triangles are cut to the clip here: SDL's software renderer drops a triangle that crosses its clip.
@@ -218,7 +224,7 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
   SDL_Texture* sdl_texture = static_cast<const SdlTexture*>(texture)->texture();
   SDL_SetTextureBlendMode(sdl_texture, ToSdl(blend));
   if (large) {
-    DrawPiecewise(sdl_texture);
+    DrawPiecewise(sdl_texture, output);
     return;
   }
   const int index_count = static_cast<int>(indices.size() - indices.size() % 3);
@@ -229,23 +235,23 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
   }
 }
 
-void SdlRenderer::DrawPiecewise(SDL_Texture* texture) {
+void SdlRenderer::DrawPiecewise(SDL_Texture* texture, engine::Vec2 output) {
   std::vector<SDL_Vertex> triangles;
   triangles.swap(vertices_);
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
-    DrawPiece(texture, triangles[i], triangles[i + 1], triangles[i + 2]);
+    DrawPiece(texture, triangles[i], triangles[i + 1], triangles[i + 2], output);
   triangles.swap(vertices_);
 }
 
 void SdlRenderer::DrawPiece(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
-                            const SDL_Vertex& c) {
+                            const SDL_Vertex& c, engine::Vec2 output) {
   auto to_engine = [](const SDL_Vertex& v) {
     return engine::Vertex{{v.position.x, v.position.y},
                           engine::Color::Bytes(v.color.r, v.color.g, v.color.b, v.color.a),
                           {v.tex_coord.x, v.tex_coord.y}};
   };
   const engine::Vertex ea = to_engine(a), eb = to_engine(b), ec = to_engine(c);
-  if (IsLarge(ea, eb, ec)) {
+  if (IsLarge(ea, eb, ec, output)) {
     auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
       auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
       return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
@@ -254,10 +260,10 @@ void SdlRenderer::DrawPiece(SDL_Texture* texture, const SDL_Vertex& a, const SDL
                         {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
     };
     const SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
-    DrawPiece(texture, a, ab, ca);
-    DrawPiece(texture, ab, b, bc);
-    DrawPiece(texture, ca, bc, c);
-    DrawPiece(texture, ab, bc, ca);
+    DrawPiece(texture, a, ab, ca, output);
+    DrawPiece(texture, ab, b, bc, output);
+    DrawPiece(texture, ca, bc, c, output);
+    DrawPiece(texture, ab, bc, ca, output);
     return;
   }
   const SDL_Vertex piece[3] = {a, b, c};
