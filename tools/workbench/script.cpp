@@ -172,6 +172,44 @@ class Runner {
       Frames(1);
       input.PointerUp(0, spot->center);
       Frames(1);
+    } else if (command == "double-tap") {
+      // Two taps at the button's centre within four frames, the second whether or not the first has
+      // hidden or moved the button: the quickest a player taps twice.
+      if (words.size() < 2) return fail("double-tap LABEL");
+      const std::string label = text.substr(text.find(words[1]));
+      auto spot = world_.ui().FindButton(label);
+      if (!spot) return fail("no visible button \"" + label + "\"");
+      if (spot->covered()) return fail("the button is covered by " + spot->cover->name);
+      for (int i = 0; i < 2; ++i) {
+        input.PointerDown(0, spot->center);
+        Frames(1);
+        input.PointerUp(0, spot->center);
+        Frames(1);
+      }
+    } else if (command == "tap-both") {
+      // Two fingers on two buttons in the same frame, lifted together in the next.
+      const auto bar = text.find('|');
+      const auto start = text.find("tap-both") + 8;
+      if (bar == std::string::npos) return fail("tap-both LABEL | LABEL");
+      auto trim = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+      };
+      const std::string labels[2] = {trim(text.substr(start, bar - start)), trim(text.substr(bar + 1))};
+      engine::Vec2 centers[2];
+      for (int i = 0; i < 2; ++i) {
+        auto spot = world_.ui().FindButton(labels[i]);
+        if (!spot) return fail("no visible button \"" + labels[i] + "\"");
+        if (spot->covered()) return fail("the button is covered by " + spot->cover->name);
+        centers[i] = spot->center;
+      }
+      input.PointerDown(1, centers[0]);
+      input.PointerDown(2, centers[1]);
+      Frames(1);
+      input.PointerUp(1, centers[0]);
+      input.PointerUp(2, centers[1]);
+      Frames(1);
     } else if (command == "shot") {
       if (words.size() != 2) return fail("shot FILE.png");
       if (!harness_.Shot(words[1])) return fail("cannot take a picture");
