@@ -247,7 +247,9 @@ class Runner {
       if (!SpawnOnFighter(words[1], words[2] == "right"))
         return fail("no template " + words[1] + " or no fighter");
     } else if (command == "set") {
-      if (words.size() < 3) return fail("set RECORD.FIELD VALUE, or set /Object/Path:Class.field VALUE");
+      if (words.size() < 3)
+        return fail(
+            "set RECORD.FIELD VALUE, set left|right.FIELD VALUE, or set /Object/Path:Class.field VALUE");
       if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
         return fail("cannot set " + words[1]);
     } else {
@@ -327,10 +329,32 @@ class Runner {
     return false;
   }
 
+  /// A field of the fighter on one side ("left.healtha"), whatever its object is called.
+  bool SetOnFighter(bool right, const std::string& field_name, const engine::Data& value) {
+    for (engine::Object* root : world_.FindAllWithTag("Player")) {
+      engine::Object* body = root->Child(0);
+      auto* fighter = body ? body->Get<game::Player>() : nullptr;
+      if (!fighter || fighter->lra != right) continue;
+      const engine::ClassInfo* info = fighter->info();
+      const engine::FieldInfo* field = info ? info->FindField(field_name) : nullptr;
+      if (!field || !info->self) return false;
+      engine::ReadContext context("set", nullptr);
+      try {
+        field->ops->Read(field->address(info->self(fighter)), value, context);
+      } catch (const engine::ContentError&) {
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
   bool Set(const std::string& path, const engine::Data& value) {
     if (!path.empty() && path[0] == '/') return SetOnObject(path, value);
     const auto dot = path.find('.');
     if (dot == std::string::npos) return false;
+    if (path.substr(0, dot) == "left" || path.substr(0, dot) == "right")
+      return SetOnFighter(path.substr(0, dot) == "right", path.substr(dot + 1), value);
     const char* record = RecordFor(path.substr(0, dot));
     if (!record) return false;
     auto [info, instance] = harness_.content().FindAnyRecord(record);
