@@ -12,7 +12,8 @@ local G = 0.12  -- ankle height with the sole flat on the ground, at a grown fig
 
 -- Poses are written at a grown fighter's size and shrunk to the apprentice's: hip, lean, head, the front
 -- fist `front` with the spool turned `spin` degrees, the back fist `back` with the scraps turned
--- `scraps`, feet `f` and `b`.
+-- `scraps`, feet `f` and `b`. The spool is in the fist in every pose but those of the whirl (`let_out`),
+-- where it flies round on its line in the whirl's own picture.
 local pose = shared.poser(0)
 local function at(p) return p and { p[1] * K, p[2] * K } end
 local function P(t)
@@ -21,7 +22,7 @@ local function P(t)
   if t.scraps then bones.scraps = t.scraps end
   return pose { hip = at(t.hip), lean = t.lean, head = t.head, front = at(t.front), prop = t.spin or 0,
                 back = at(t.back), f = at(t.f), b = at(t.b), face = t.face, bend = t.bend,
-                bones = next(bones) and bones or nil, show = t.show }
+                bones = next(bones) and bones or nil, show = not t.let_out and { "spool" } or nil }
 end
 
 local F, B = { 0.34, G }, { -0.36, G }  -- the stance's planted feet: narrow, up on the toes
@@ -87,7 +88,7 @@ for i = 0, 5 do  -- the fist circles the wheel's hub once every four keys, the s
   local a = math.pi / 2 * i
   whirl[i] = P { hip = { 0.04, 0.76 + 0.015 * (i % 2) }, lean = 12, head = -14,
                  front = { 0.66 + 0.10 * math.cos(a), 1.20 + 0.10 * math.sin(a) }, spin = 180 * (i + 1),
-                 back = { 0.20, 1.06 }, scraps = -60, f = WF, b = WB, face = "head_shout" }
+                 back = { 0.20, 1.06 }, scraps = -60, f = WF, b = WB, face = "head_shout", let_out = true }
 end
 poses.whirl_end = P { hip = { 0.10, 0.76 }, lean = 16, head = -14, front = { 0.84, 1.04 }, spin = 1260,
                       back = { -0.30, 1.00 }, scraps = 20, f = WF, b = WB }
@@ -112,10 +113,10 @@ poses.storm_call = P { hip = { 0.0, 0.88 }, lean = -6, head = -26, front = { 0.3
 poses.storm_throw = P { hip = { 0.04, 0.84 }, lean = -10, head = -28, front = { 0.36, 1.70 }, spin = 90,
                         back = { -0.16, 1.70 }, scraps = 180, f = F, b = B, face = "head_shout" }
 local storm = {}
-for i = 0, 7 do  -- the fist circles over the head, the spool spinning on
+for i = 0, 7 do  -- the fist circles high before the face, the spool spinning on
   local a = math.pi / 2 * i
   storm[i] = P { hip = { 0.02, 0.84 + 0.02 * (i % 2) }, lean = 2, head = -22,
-                 front = { 0.16 + 0.16 * math.cos(a), 1.70 + 0.06 * math.sin(a) }, spin = 180 * (i + 1),
+                 front = { 0.56 + 0.08 * math.cos(a), 1.50 + 0.08 * math.sin(a) }, spin = 180 * (i + 1),
                  back = { -0.40, 1.30 }, scraps = 120, f = F, b = B, face = "head_shout" }
 end
 poses.storm_end = P { hip = { 0.16, 0.74 }, lean = 24, head = -16, front = { 0.94, 1.00 }, spin = 1620,
@@ -454,6 +455,7 @@ return {
       bones = bones,
       limbs = limbs,
       faces = { "head", "head_hurt", "head_shout" },
+      hidden = { "spool" },  -- shown by every pose but the whirl's, in which it flies on its line
       poses = poses,
     },
   },

@@ -61,10 +61,7 @@ void Lumeth2::Uji() { StartSkill(*this, "Uji", cdu, ucd); }
 void Lumeth2::Iji() { StartSkill(*this, "Iji", cdi, icd); }
 void Lumeth2::Aoyi() { StartUltimate(*this, kPaperStorm); }
 
-void Lumeth2::Useu() {
-  if (u2) world().Destroy(u2.TryGet());  // one whirl at a time
-  u2 = SpawnWithSide(*this, u1.TryGet());
-}
+void Lumeth2::Useu() { u2 = SpawnWithSide(*this, u1.TryGet()); }
 
 // The storm rides on the root, so it goes wherever the apprentice is carried.
 void Lumeth2::Useay() { SpawnWithSide(*this, ay.TryGet(), parentTrans.TryGet()); }
