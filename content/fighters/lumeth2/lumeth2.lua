@@ -192,7 +192,7 @@ local keys = shared.keys
 -- line reaches a little past it:
 --
 --   child        size (w, h)   centre (x, y)   where the blow lands
---   Hitbox_a     0.90 x 0.45   (1.05, 1.00)    the jab: the spool punched out at the chest
+--   Hitbox_a     0.75 x 0.45   (0.98, 1.00)    the jab: the spool punched out at the chest
 --   Hitbox_b     1.20 x 0.70   (1.15, 0.65)    the whip: the spool on its line across the knees
 --   Hitbox_c     1.00 x 0.80   (1.20, 1.10)    the scrap throw: a fistful of paper in the face
 --   Hitbox_d     2.20 x 1.80   (0.60, 1.20)    the wheel: the circle overhead and the stroke before it
@@ -368,7 +368,7 @@ local templates = {
     }, children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
-      hitbox("Hitbox_a", { 0.90, 0.45, 1.05, 1.00 },
+      hitbox("Hitbox_a", { 0.75, 0.45, 0.98, 1.00 },
              { damage = 300, jiang = 0.35, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.04, cshak = 0.2,
                sound = "battle/hit_light" }),
       hitbox("Hitbox_b", { 1.20, 0.70, 1.15, 0.65 },
