@@ -451,7 +451,7 @@ return {
   figures = {
     lumeth2 = {
       figure = "fighters/lumeth2",
-      units = 0.01 * K,  -- 203 drawing units from sole to crown: about 1.73 world units
+      units = 0.01 * K,  -- 216 drawing units from sole to the top of the head: about 1.84 world units
       bones = bones,
       limbs = limbs,
       faces = { "head", "head_hurt", "head_shout" },
