@@ -49,6 +49,23 @@ return {
              "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
+    -- Catalogue index 1: the apprentice's place in `pl` comes when the list is filled.
+    Lumeth2 = {
+      class = "PlayerInformation",
+      playername = "Lumeth2",
+      playertag = "风筝铺小学徒",
+      playersprite = "fighters/lumeth2/portrait_small",
+      playersprite2 = "fighters/lumeth2/portrait_small",
+      playersprite3 = "fighters/lumeth2/portrait_large",
+      player = "Lumeth2",
+      type = 1,
+      intr = "风筝铺里的小学徒，一只线轴，一兜碎纸。\n" ..
+             "J：线轴四连击，在每一击收势时再按 J 接下一击，第三击扬手撒出碎纸，第四击抡轴转圈把对手掀起。\n" ..
+             "U：放出线来抡转线轴，在身前转成一只风轮；抡转一停风轮就散（冷却9秒）。\n" ..
+             "I：举起纸鸢挡在身前，一路小跑撞向对手（冷却11秒）。\n" ..
+             "O：耗4点奥义，时间停住，碎纸和小风筝围着学徒越卷越大，化作风暴把对手高高掀起。",
+    },
+
     -- Catalogue index 2: his place in `pl` comes once the fighters before him have theirs.
     Perrow = {
       class = "PlayerInformation",
