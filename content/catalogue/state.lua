@@ -27,7 +27,7 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },
@@ -49,7 +49,7 @@ return {
              "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
-    -- Catalogue index 1: the apprentice's place in `pl` comes when the list is filled.
+    -- Catalogue index 1.
     Lumeth2 = {
       class = "PlayerInformation",
       playername = "Lumeth2",
@@ -66,7 +66,7 @@ return {
              "O：耗4点奥义，时间停住，碎纸和小风筝围着学徒越卷越大，化作风暴把对手高高掀起。",
     },
 
-    -- Catalogue index 2: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 2.
     Perrow = {
       class = "PlayerInformation",
       playername = "Perrow",
@@ -82,7 +82,7 @@ return {
              "I：在脚前插下一座喷花，踩进去的对手被火花掀起；喷花喷射时他站稳不动（冷却12秒）。\n" ..
              "O：耗4点奥义，时间停住，跪地扛筒点燃大火箭，横穿全场把对手高高炸起。",
     },
-    -- Catalogue index 3: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 3.
     Jorvath = {
       class = "PlayerInformation",
       playername = "Jorvath",
