@@ -41,7 +41,7 @@ return {
 
   templates = {
     ["冻雪2"] = { name = "冻雪2", components = {
-      { class = "冻雪1", t = 1.6, s = "Overlay" },
+      { class = "冻雪1", t = 1.6, s = "Overlay", m1 = "霜灯·冻雪" },  -- the freeze scroll sets its time by stars
     }, children = {
       { name = "Overlay", components = {
         { class = "SpriteRenderer", color = { 150, 205, 255, 210 }, order = 1 },
