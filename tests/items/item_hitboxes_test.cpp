@@ -89,6 +89,17 @@ TEST(ItemHitboxes, EachScrollStrikesTheFoeFromEitherSide) {
   }
 }
 
+TEST(ItemHitboxes, TheComputerReachesForEachScrollWithinItsReach) {
+  for (const char* record :
+       {"霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔"}) {
+    SCOPED_TRACE(record);
+    Battle b;
+    b.right->mijuan = {b.content.Record<MijuanInformation>(record), record};
+    b.right->ai = true;
+    EXPECT_NE(b.FramesUntil([&] { return b.right->mijuancd > 0; }, 60 * 10), -1);
+  }
+}
+
 TEST(ItemHitboxes, AFreezeOnAFighterHeldElsewhereOnlyPushesIt) {
   Battle b;
   engine::Object* holder = b.world.CreateObject("holder");
