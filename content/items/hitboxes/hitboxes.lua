@@ -303,7 +303,7 @@ do
     { class = "Animator", set = "scroll_burn" },
   }, children = {
     lane(0.2, 1.0),
-    { name = "Arrow", position = { 0, 1.15, 0 }, children = {
+    { name = "Arrow", position = { 0, 1.15, 0 }, scale = { 1.25, 1.25, 1 }, children = {
       picture("Tail", "fire_arrow", { -0.79, 0 }, 1, 5),
     } },
   } }
@@ -317,7 +317,7 @@ end
 -- The lantern mask of a horned demon-queller looms up ahead of him, glowing violet, and strikes three
 -- times; with the first strike a point of the foe's ultimate is torn out of him and drawn into its mouth.
 do
-  local wisp = { [0] = { 1.5, 1.0 }, [14] = { 1.5, 1.0 }, [22] = { 1.45, 1.5 }, [34] = { 1.3, 1.7 } }
+  local wisp = { [0] = { 1.75, 1.0 }, [14] = { 1.75, 1.0 }, [24] = { 1.6, 1.25 }, [34] = { 1.42, 1.45 } }
   sets.scroll_drain = { start = "Loom", states = { Loom = { frames = 72, tracks = {
     at("Mask", { [0] = { 1.0, 1.2 }, [10] = { 1.3, 1.75 }, [14] = { 1.35, 1.7 }, [26] = { 1.4, 1.72 },
                  [38] = { 1.45, 1.7 }, [60] = { 1.4, 1.9 } }),
@@ -327,9 +327,9 @@ do
     turn("Mask", { [0] = { 0, 0, -20 }, [10] = { 0, 0, 4 }, [24] = { 0, 0, -4 }, [36] = { 0, 0, 4 }, [60] = { 0, 0, 0 } }),
     fade("Mask", 0, 6, 46, 62),
     at("Wisp", wisp),
-    grow("Wisp", { [0] = { 0, 0, 1 }, [14] = { 0, 0, 1 }, [18] = { 1.3, 1.3, 1 }, [30] = { 1.0, 1.0, 1 },
-                   [36] = { 0.2, 0.2, 1 } }),
-    fade("Wisp", 14, 15, 30, 36),
+    grow("Wisp", { [0] = { 0, 0, 1 }, [14] = { 0, 0, 1 }, [18] = { 2.4, 2.4, 1 }, [28] = { 1.8, 1.8, 1 },
+                   [36] = { 0.3, 0.3, 1 } }),
+    fade("Wisp", 14, 15, 28, 36),
     strikes("Strike", { { 12, 16 }, { 24, 28 }, { 36, 40 } }),
   } } } }
   templates.scroll_drain = { name = "scroll_drain", components = {
