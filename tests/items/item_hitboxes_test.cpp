@@ -100,6 +100,28 @@ TEST(ItemHitboxes, TheComputerReachesForEachScrollWithinItsReach) {
   }
 }
 
+TEST(ItemHitboxes, SwitchingTheColliderOffLetsItHitAgainButTheFrogBitesOnce) {
+  const struct {
+    const char* record;
+    bool again;
+  } cases[] = {{"竹签·扦插", true},
+               {"净灯·散", true},
+               {"火灯矢·豪炎矢", true},
+               {"驱邪·除魔", true},
+               {"纸蛙·蛙变", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.record);
+    Battle b;
+    lr& attack = *b.Use(*b.left, c.record)->Get<Mjlr>()->mj;
+    ASSERT_NE(b.FramesUntil([&] { return b.right->healtha < 34000; }, 40), -1);
+    auto* box = attack.Get<engine::Collider>();
+    box->SetEnabled(false);
+    b.world.Frame();
+    box->SetEnabled(true);
+    EXPECT_EQ(b.HitsOver(*b.right, 3), c.again ? 1 : 0);
+  }
+}
+
 TEST(ItemHitboxes, AFreezeOnAFighterHeldElsewhereOnlyPushesIt) {
   Battle b;
   engine::Object* holder = b.world.CreateObject("holder");
