@@ -80,8 +80,11 @@ do
                       [40] = { 1.0, 1.0, 1 } }),
     turn("Lantern", { [0] = { 0, 0, -14 }, [8] = { 0, 0, 6 }, [14] = { 0, 0, -3 }, [40] = { 0, 0, 0 } }),
     fade("Lantern", 0, 4, 40, 56),
-    grow("Gust", { [0] = { 0.05, 0.3, 1 }, [10] = { 0.05, 0.3, 1 }, [16] = { 1.0, 1.0, 1 }, [34] = { 1.12, 1.08, 1 },
-                   [48] = { 1.2, 1.1, 1 } }),
+    grow("Gust", { [0] = { 0.05, 0.3, 1 }, [10] = { 0.05, 0.3, 1 }, [16] = { 1.15, 1.15, 1 }, [34] = { 1.3, 1.22, 1 },
+                   [48] = { 1.4, 1.25, 1 } }),
+    grow("Flash", { [0] = { 0, 0, 1 }, [9] = { 0, 0, 1 }, [12] = { 1.3, 1.3, 1 }, [22] = { 0.5, 0.5, 1 } }),
+    turn("Flash", { [0] = { 0, 0, 0 }, [22] = { 0, 0, 50 } }),
+    fade("Flash", 9, 10, 14, 22, { 200, 235, 255, 255 }),
     fade("Gust/Snow", 10, 12, 30, 48),
     grow("Gust2", { [0] = { 0.05, 0.2, 1 }, [14] = { 0.05, 0.2, 1 }, [22] = { 0.8, 0.7, 1 }, [50] = { 1.0, 0.8, 1 } }),
     fade("Gust2/Snow", 14, 16, 32, 50, { 220, 240, 255, 200 }),
@@ -97,6 +100,8 @@ do
            { class = "冻雪", dx = "冻雪2", damage = 1400, jiang = 0.3, dashpower = 1.5, dashtime = 0.08,
              jianzhen = 0.06, cshak = 0.35, tx = "hitbox_spark_ice", sound = "battle/hit_medium" }),
     picture("Lantern", "frost_lantern", { 0.75, 1.3 }, 1, 5),
+    { name = "Flash", position = { 0.8, 1.25, 0 }, scale = { 0, 0, 1 }, components = {
+      { class = "SpriteRenderer", picture = "fighters/shared/twinkle", order = 7 } } },
     { name = "Gust", position = { 0.85, 1.15, 0 }, scale = { 0.05, 0.3, 1 }, children = {
       picture("Snow", "snow_burst", { 1.2, 0 }, 1, 6) } },
     { name = "Gust2", position = { 0.85, 1.3, 0 }, scale = { 0.05, 0.2, 1 }, children = {
