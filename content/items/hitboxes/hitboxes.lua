@@ -137,8 +137,9 @@ do
     at("Talisman", { [0] = { 0, 2.5, 0 }, [45] = { 0, 2.56, 0 }, [90] = { 0, 2.5, 0 } }),
     grow("Band", { [0] = { 1, 1, 1 }, [45] = { 1.06, 1.0, 1 }, [90] = { 1, 1, 1 } }),
   } } } }
+  -- It hangs until the seal of the second flare (a third of a second after the first) runs out.
   templates.seal_mark = { name = "seal_mark", components = {
-    { class = "Delete", time = SEAL },
+    { class = "Delete", time = SEAL + 1 / 3 },
     { class = "Animator", set = "seal_mark" },
   }, children = {
     { name = "Talisman", position = { 0, 2.5, 0 }, children = {
@@ -163,7 +164,7 @@ do
   records["符阵·封印"] = { class = "MijuanInformation", tim = 22, x = 2.4, y = 0.35,
     sprite = pics .. "icon_seal", mijuan = "scroll_seal",
     intr = "在身前地面铺开一圈朱砂符阵，符阵闪亮两次。\n" ..
-           "每次命中造成伤害，并封印对手4秒：封印期间不能放技能、秘卷和通灵，头顶挂着一道朱砂符。（冷却22秒）" }
+           "每次命中造成伤害，并封印对手4秒：封印期间不能放技能、奥义、秘卷和通灵，头顶挂着一道朱砂符。（冷却22秒）" }
 end
 
 -- ------------------------------------------------------------------------------------------- 竹签·扦插
@@ -283,7 +284,7 @@ do
   records["纸蛙·蛙变"] = { class = "MijuanInformation", tim = 26, x = 4.5, y = 0.3,
     sprite = pics .. "icon_frog", mijuan = "scroll_frog",
     intr = "放出一只纸蛙灯，沿着地面向前蹦去。\n" ..
-           "它只咬第一个碰到的对手：若他没被别的招式抓住，就会变成纸蛙5秒，不能出招、放技能、秘卷和通灵，也不能替身脱身，走得慢，受到的伤害增加一成。\n" ..
+           "它只咬第一个碰到的对手：若他没被别的招式抓住，就会变成纸蛙5秒，不能出招，不能放技能、奥义、秘卷和通灵，也不能替身脱身，走得慢，受到的伤害增加一成。\n" ..
            "被抓住或无敌时蛙形不会解除。（冷却26秒）" }
 end
 
