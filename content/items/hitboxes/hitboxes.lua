@@ -134,7 +134,7 @@ do
   }, events = { [78] = "封印.t2" } } } }
   sets.seal_mark = { start = "Hang", states = { Hang = { frames = 90, loops = true, tracks = {
     turn("Talisman", { [0] = { 0, 0, -6 }, [45] = { 0, 0, 6 }, [90] = { 0, 0, -6 } }),
-    at("Talisman", { [0] = { 0, 2.5, 0 }, [45] = { 0, 2.56, 0 }, [90] = { 0, 2.5, 0 } }),
+    at("Talisman", { [0] = { 0, 3.1, 0 }, [45] = { 0, 3.16, 0 }, [90] = { 0, 3.1, 0 } }),
     grow("Band", { [0] = { 1, 1, 1 }, [45] = { 1.06, 1.0, 1 }, [90] = { 1, 1, 1 } }),
   } } } }
   -- It hangs until the seal of the second flare (a third of a second after the first) runs out.
@@ -142,8 +142,9 @@ do
     { class = "Delete", time = SEAL + 1 / 3 },
     { class = "Animator", set = "seal_mark" },
   }, children = {
-    { name = "Talisman", position = { 0, 2.5, 0 }, children = {
-      picture("Strip", "seal_mark", { 0, -0.6 }, 0.8, 7) } },
+    -- Hung from its knot above his hat, clear of his face.
+    { name = "Talisman", position = { 0, 3.1, 0 }, children = {
+      picture("Strip", "seal_mark", { 0, -0.55 }, 0.75, 7) } },
     { name = "Band", position = { 0, 0.02, 0 }, children = {
       picture("Ring", "seal_circle", { 0, 0.37 * 0.5 }, 0.5, -1) } },
   } }
