@@ -97,6 +97,8 @@ void 扦插::Describe(engine::Schema<扦插>& schema) {
       .Field("tim", &扦插::tim)
       .Field("z2", &扦插::z2)
       .Field("ad", &扦插::ad)
+      .Field("ow", &扦插::ow)
+      .Field("p", &扦插::p)
       .Field("box", &扦插::box)
       .Field("z", &扦插::z);
 }
