@@ -27,7 +27,9 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" },
+      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔" },
+      tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },

@@ -42,7 +42,7 @@ table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", f
 -- The battle system and its HUD fields.
 local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
                  cp = "/Match", map = { "/Stage" }, black = "/Canvas/TimeStop", baonu = "/Canvas/Burst",
-                 batia = "armour_spark" }
+                 batia = "armour_spark", ["散"] = "scroll_dispel" }
 for name, value in pairs(fields) do system[name] = value end
 
 local gong = "battle/gong"

@@ -1,5 +1,6 @@
 #include "items/register_items.h"
 
+#include "items/item_hitboxes.h"
 #include "items/passives.h"
 #include "items/victim_states.h"
 
@@ -22,6 +23,7 @@ void RegisterItems(engine::Registry& registry) {
   registry.Register<生成>("生成");
   registry.Register<查克拉1>("查克拉1");
   registry.Register<拳王>("拳王");
+  RegisterItemHitboxes(registry);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #pragma once
-// Registers the behaviours of battle items: victim states and passive effects.
+// Registers the behaviours of battle items: victim states, passive effects and item hitboxes.
 #include "engine/registry.h"
 
 namespace game {

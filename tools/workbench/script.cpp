@@ -20,6 +20,22 @@
 namespace workbench {
 namespace {
 
+/// Names in a `set` value: assets and records of the content (a scroll or summon by its record name).
+class ContentNames : public engine::Resolver {
+ public:
+  explicit ContentNames(const engine::Content& content) : content_(content) {}
+  engine::Object* FindObject(const std::string&) override { return nullptr; }
+  const void* FindAsset(std::type_index kind, const std::string& name) override {
+    return content_.FindAsset(kind, name);
+  }
+  void* FindRecord(std::type_index kind, const std::string& name) override {
+    return content_.FindRecord(kind, name);
+  }
+
+ private:
+  const engine::Content& content_;
+};
+
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line);
@@ -318,7 +334,8 @@ class Runner {
       if (!info || !info->IsA(class_name) || !info->self) continue;
       const engine::FieldInfo* field = info->FindField(path.substr(dot + 1));
       if (!field) return false;
-      engine::ReadContext context("set", nullptr);
+      ContentNames names(harness_.content());
+      engine::ReadContext context("set", &names);
       try {
         field->ops->Read(field->address(info->self(component.get())), value, context);
       } catch (const engine::ContentError&) {
@@ -338,7 +355,8 @@ class Runner {
       const engine::ClassInfo* info = fighter->info();
       const engine::FieldInfo* field = info ? info->FindField(field_name) : nullptr;
       if (!field || !info->self) return false;
-      engine::ReadContext context("set", nullptr);
+      ContentNames names(harness_.content());
+      engine::ReadContext context("set", &names);
       try {
         field->ops->Read(field->address(info->self(fighter)), value, context);
       } catch (const engine::ContentError&) {
@@ -361,7 +379,8 @@ class Runner {
     if (!info) return false;
     const engine::FieldInfo* field = info->info.FindField(path.substr(dot + 1));
     if (!field) return false;
-    engine::ReadContext context("set", nullptr);
+    ContentNames names(harness_.content());
+    engine::ReadContext context("set", &names);
     try {
       field->ops->Read(field->address(instance), value, context);
     } catch (const engine::ContentError&) {
