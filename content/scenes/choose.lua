@@ -125,6 +125,11 @@ table.insert(canvas.components, {
   rz = "fighter_cell", mj = "scroll_cell", tl = "summon_cell",
 })
 table.insert(canvas.components, {
+  class = "TabLook", chosen = "ui/tab_selected", plain = "ui/tab",
+  tabs = { grids .. "Tabs/FighterTab", grids .. "Tabs/ScrollTab", grids .. "Tabs/SummonTab" },
+  panels = { grids .. "Fighters", grids .. "Scrolls", grids .. "Summons" },
+})
+table.insert(canvas.components, {
   class = "ChooseSystem", wu = "ui/select/empty_slot", aiimage = "/Canvas/Computer",
   rz = grids .. "Fighters", mj = grids .. "Scrolls", tl = grids .. "Summons",
   mjb = grids .. "Tabs/ScrollTab", tlb = grids .. "Tabs/SummonTab",
