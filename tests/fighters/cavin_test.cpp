@@ -337,5 +337,29 @@ TEST(Cavin, TheGrabHoldsItsCaptiveThenTossesHimFree) {
   b.NoErrors();
 }
 
+TEST(Cavin, TheComputerPlaysHisRowWithHisOwnStarters) {
+  Battle b;
+  std::string row;
+  const float* pause = nullptr;
+  int calls = 0;
+  SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
+    row = moves.fighter;
+    pause = moves.pause;
+    ++calls;
+    moves.skill_u();
+  });
+  Cavin& c = b.Alone();
+  c.ai = true;
+  b.world.Frame();
+  EXPECT_EQ(row, "Cavin");
+  EXPECT_EQ(pause, &c.mt);
+  EXPECT_TRUE(b.FramesUntil(c, "Ca_u1", 5)) << "its U is his own first beat";
+  // In a time stop the computer does nothing at all.
+  const int before = calls;
+  system::timestop = 1;
+  b.world.Frame();
+  EXPECT_EQ(calls, before);
+}
+
 }  // namespace
 }  // namespace game
