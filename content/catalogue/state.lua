@@ -102,6 +102,24 @@ return {
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
 
+    -- Catalogue index 9: his place in `pl` comes once the fighters before him have theirs.
+    Cavin = {
+      class = "PlayerInformation",
+      playername = "Cavin",
+      playertag = "庙会鼓手",
+      playersprite = "fighters/cavin/portrait_small",
+      playersprite2 = "fighters/cavin/portrait_small",
+      playersprite3 = "fighters/cavin/portrait_large",
+      player = "Cavin",
+      type = 1,
+      intr = "灯会上的鼓手，两根鼓槌一面背鼓，敲出一圈圈声浪。\n" ..
+             "J：鼓槌四连击，在每一击收势时再按 J 接下一击，第四击双槌砸地震起声环。\n" ..
+             "U：双槌相击，声环震开身边的对手，随即闪身而去（按住方向键决定去向）；3.5秒内再按 U，双槌重砸再闪得更远（冷却9秒）。\n" ..
+             "I：一槌送出滚滚声浪，碰到的对手脚下炸起声柱；4.5秒内再按 I，声环套住面前的对手，一阵急鼓后把他抛起（冷却11秒）。\n" ..
+             "能量随时间积满（技能每一击也添一分），满15时脚下金光亮起。\n" ..
+             "O：能量满且有3点奥义时，时间一顿，大鼓升起，两记重槌把声浪轰过全场。",
+    },
+
     Bag = {
       class = "Bag",
       coin1 = 0, gzq = 0,

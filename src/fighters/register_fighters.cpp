@@ -1,5 +1,6 @@
 #include "fighters/register_fighters.h"
 
+#include "fighters/cavin/cavin.h"
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth2/lumeth2.h"
@@ -19,6 +20,9 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Jor_a>("Jor_a");
   registry.Register<Jor_aoyi>("Jor_aoyi");
   registry.Register<Jor_i>("Jor_i");
+  registry.Register<Cavin>("Cavin");
+  registry.Register<Ca_i1>("Ca_i1");
+  registry.Register<Ca_i2>("Ca_i2");
 }
 
 }  // namespace game

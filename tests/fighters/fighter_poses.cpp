@@ -90,6 +90,16 @@ const std::vector<Fighter>& Fighters() {
        {{"Attack_a", 6, 10}, {"Attack_b", 8, 12}, {"Attack_c", 12, 16}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Flash", "Smoke"},
        {-0.43f, 0.635f}},  // the tube's butt and mouth
+      {"cavin",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.5f, 0.8f}},
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 16, 19},
+        {"Ca_u2", 12, 15}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Arc_a", "Arc_b", "Arc_c", "Arc_d", "EnergyGlow",
+        "GreatDrum"},
+       {-0.14f, 0.64f}},  // the front mallet's butt cap and the middle of its knob
   };
   return fighters;
 }
