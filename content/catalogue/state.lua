@@ -27,7 +27,10 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren" },
+      mj = { "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
+             "灯火·聚气", "忍体术·御", "忍体术·毅力" },
+      tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },
