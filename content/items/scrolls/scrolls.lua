@@ -285,7 +285,7 @@ end
 do
   local BLUE = { 150, 220, 255, 255 }
   local tracks = {
-    grow("Well/Core", { [0] = 0, [24] = 0.2, [30] = 1.1, [46] = 0.5 }),
+    grow("Well/Core", { [0] = 0, [24] = 0.6, [30] = 2.2, [46] = 1.2 }),
     fade("Well/Core", 32, 46),
   }
   local children = { picture("Core", "chakra_orb", { 0, 1.15 }, { 0, 0 }, 7) }
@@ -296,7 +296,7 @@ do
     local mid = { 0.8 * math.cos(a + 0.9), 1.15 + 0.7 * math.sin(a + 0.9) }
     children[#children + 1] = picture(name, "chakra_orb", from, { 0.35, 0.35 }, i <= 2 and 8 or -1)
     tracks[#tracks + 1] = at("Well/" .. name, { [0] = from, [14] = mid, [26] = { 0, 1.15 } })
-    tracks[#tracks + 1] = grow("Well/" .. name, { [0] = 0.1, [6] = 0.4, [26] = 0.2 })
+    tracks[#tracks + 1] = grow("Well/" .. name, { [0] = 0.3, [6] = 1.1, [26] = 0.6 })
     tracks[#tracks + 1] = fade("Well/" .. name, 22, 27, BLUE)
   end
   sets.chakra_gather = { start = "Gather", states = { Gather = { frames = 46, tracks = tracks } } }
@@ -359,11 +359,11 @@ do
   local burst_children = { picture("Bloom", "lantern_bloom", { 0, 1.0 }, { 0.2, 0.2 }, 7) }
   for _, c in ipairs(out_children) do burst_children[#burst_children + 1] = c end
   table.insert(burst_children, 1, { name = "lr1", components = {
-    { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 1.8, 0.7 } },
+    { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 2.4, 0.7 } },
     { class = "lr1" },
   } })
   templates.blink_burst = { name = "blink_burst", components = {
-    { class = "BoxCollider", trigger = true, offset = { 0, 1.0 }, size = { 1.8, 1.8 } },
+    { class = "BoxCollider", trigger = true, offset = { 0, 1.0 }, size = { 2.4, 1.8 } },
     { class = "OnceSkill", damage = 1500, jiang = 0.6, dashpower = 3, dashtime = 0.12, jianzhen = 0.06, high = 0.7,
       cshak = 0.3, tx = "scroll_spark", sound = "battle/hit_medium" },
     { class = "Delete", time = 0.45 }, sound("items/firecrackers"), { class = "Animator", set = "blink_burst" },
@@ -438,17 +438,17 @@ end
 -- The poison arena: green-violet fumes creep about each fighter's feet all battle and bite him every two
 -- seconds. The chakra arena: every ten seconds each side gains a point and the lantern sparks gather.
 do
-  local children = { picture("Fumes", "poison_fumes", { 0, 0.12 }, { 1, 1 }, -1, { 255, 255, 255, 150 }) }
+  local children = { picture("Fumes", "poison_fumes", { 0, 0.12 }, { 1.1, 1.1 }, -1, { 255, 255, 255, 220 }) }
   local tracks = {
-    grow("Fumes", { [0] = { 1, 1 }, [60] = { 1.08, 1.15 }, [120] = { 1, 1 } }),
+    grow("Fumes", { [0] = { 1.1, 1.1 }, [60] = { 1.2, 1.3 }, [120] = { 1.1, 1.1 } }),
     { path = "Fumes", class = "SpriteRenderer", field = "color",
-      keys = { [0] = { 255, 255, 255, 130 }, [60] = { 255, 255, 255, 200 }, [120] = { 255, 255, 255, 130 } } },
+      keys = { [0] = { 255, 255, 255, 190 }, [60] = { 255, 255, 255, 255 }, [120] = { 255, 255, 255, 190 } } },
   }
   for i, b in ipairs({ { -0.3, 40 }, { 0.25, 52 }, { 0.02, 64 } }) do
     local name = "Bubble_" .. i
     children[#children + 1] = picture(name, "poison_bubble", { b[1], 0.2 }, { 0, 0 }, 8)
     tracks[#tracks + 1] = at(name, { [0] = { b[1], 0.2 }, [b[2]] = { b[1], 0.2 }, [b[2] + 40] = { b[1] + 0.1, 1.5 } })
-    tracks[#tracks + 1] = grow(name, { [0] = 0, [b[2]] = 0, [b[2] + 6] = 0.35, [b[2] + 40] = 0.25 })
+    tracks[#tracks + 1] = grow(name, { [0] = 0, [b[2]] = 0, [b[2] + 6] = 0.7, [b[2] + 40] = 0.5 })
     tracks[#tracks + 1] = fade(name, b[2] + 28, b[2] + 40)
   end
   sets.poison = { start = "Seep", states = { Seep = { frames = 120, loops = true, tracks = tracks,
