@@ -139,5 +139,28 @@ TEST(Scrolls, TheComputerReachesForItsScroll) {
   }
 }
 
+// The battle's own templates, as the "Play" scene names them on its battle system.
+TEST(Scrolls, TheBattleSystemsCardTemplatesGuardTheUltimateAndThrowPinwheels) {
+  {
+    Battle b;
+    b.sys->御 =
+        engine::Asset<engine::Template>(b.content.FindTemplate("card_guard_effect"), "card_guard_effect");
+    b.left->御 = true;
+    system::laoyi = 4;
+    b.Press(b.keys.o);
+    b.Frames(5);
+    EXPECT_NEAR(b.left->fangyu, 5, 0.2f) << "a guard with each ultimate";
+    EXPECT_TRUE(Battle::Carries(*b.left, "card_guard_effect(Clone)"));
+  }
+  {
+    Battle b;
+    b.sys->手里剑 = engine::Asset<engine::Template>(b.content.FindTemplate("card_darts"), "card_darts");
+    b.left->手里剑 = true;
+    b.Use(*b.left, "灯火·聚气", 40);
+    EXPECT_LT(b.right->healtha, 34000) << "the pinwheels thrown with the scroll hit the foe ahead";
+    EXPECT_EQ(b.left->healtha, 34000);
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -471,7 +471,7 @@ do
     }, children = {
       { name = "lr1", components = {
         { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 0.4, 0.6 } }, { class = "lr1" } } },
-      { name = "Wheel", position = { 0, y, 0 }, scale = { 0.32, 0.32, 1 }, components = {
+      { name = "Wheel", position = { 0, y, 0 }, scale = { 0.45, 0.45, 1 }, components = {
         { class = "SpriteRenderer", picture = pics .. "pinwheel", order = 5 }, { class = "KeepRotating", speed = -24 } } },
     } }
   end
