@@ -22,12 +22,7 @@ struct Battle : FighterBattle<Dovren> {
     ASSERT_NE(entry, nullptr) << name;
     user.mijuan = {entry, name};
     user.mijuancd = 0;
-    if (&user == left) {
-      Press(keys.k);
-    } else {
-      user.Mijuan();  // the right side's keys are the numeric pad's: the scroll use itself
-      world.Frame();
-    }
+    Press(&user == left ? keys.k : '6');  // the right side's scroll key is the digit 6
     Frames(frames);
   }
   /// How far a side's fighter root stands along the stage.
