@@ -23,7 +23,7 @@ class 复 : public engine::Component {
   engine::RecordRef<MijuanInformation> m1;  ///< the scroll entry, for the star table
   float d = 0.54f;                          ///< share of the cooldown lengths refunded
 
-  static const StarTable kTable;
+  static const StarTable kTable;  ///< the value by match, side and stars
   static void Describe(engine::Schema<复>& schema);
   void Prepare() override;
 };
@@ -35,7 +35,7 @@ class 御 : public engine::Component {
   float tim = 10;                           ///< guard seconds
   engine::RecordRef<MijuanInformation> m1;  ///< the scroll entry, for the star table
 
-  static const StarTable kTable;
+  static const StarTable kTable;  ///< the value by match, side and stars
   static void Describe(engine::Schema<御>& schema);
   void Prepare() override;
   void Tick() override;
@@ -49,7 +49,7 @@ class 毅力 : public engine::Component {
   engine::Ref<Mjlr> mj;                     ///< the template's root link
   engine::RecordRef<MijuanInformation> m1;  ///< the scroll entry, for the star table
 
-  static const StarTable kTable;
+  static const StarTable kTable;  ///< the value by match, side and stars
   static void Describe(engine::Schema<毅力>& schema);
   void Prepare() override;
   void Tick() override;
@@ -62,7 +62,7 @@ class 活 : public engine::Component {
   engine::Ref<Mjlr> mj;                     ///< the template's root link
   engine::RecordRef<MijuanInformation> m1;  ///< the scroll entry, for the star table
 
-  static const StarTable kTable;
+  static const StarTable kTable;  ///< the value by match, side and stars
   static void Describe(engine::Schema<活>& schema);
   void Prepare() override;
 };
@@ -76,7 +76,7 @@ class 霸体 : public engine::Component {
   float tim2 = 0;                           ///< seconds this effect still shows
   engine::RecordRef<MijuanInformation> m1;  ///< the scroll entry, for the star table
 
-  static const StarTable kTable;
+  static const StarTable kTable;  ///< the value by match, side and stars
   static void Describe(engine::Schema<霸体>& schema);
   void Prepare() override;
   void Tick() override;
