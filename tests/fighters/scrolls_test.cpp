@@ -70,7 +70,7 @@ TEST(Scrolls, EachScrollUsedByEitherSideHasItsStatedEffect) {
        [](Battle& b, Dovren& u, Dovren&) {
          EXPECT_NEAR(u.lra ? b.sys->r怒 : b.sys->l怒, 8, 0.5f);
          EXPECT_EQ(u.lra ? b.sys->l怒 : b.sys->r怒, 0);
-         EXPECT_TRUE(Battle::Carries(u, "rage_mark(Clone)")) << "the rage shows on him";
+         EXPECT_TRUE(Battle::Carries(u, "lion_rage(Clone)")) << "the rage shows on him";
        }},
       {"爆竹·狂怒", 20, nullptr,
        [](Battle& b, Dovren& u, Dovren&) {

@@ -229,7 +229,7 @@ do
   } } } }
   templates.scroll_rage = { name = "scroll_rage", components = {
     { class = "Mjlr" },
-    { class = "怒", mjlr = ".", tim1 = 8, nu = "rage_mark" },
+    { class = "怒", mjlr = ".", tim1 = 8, nu = "lion_rage" },
     { class = "Delete", time = 0.8 },
     sound("items/roar"),
     { class = "Animator", set = "scroll_rage" },
@@ -237,6 +237,23 @@ do
     picture("Lion", "lion_head", { 0.1, 1.2 }, { 0.3, 0.3 }, 7),
     picture("Ring", "roar_ring", { 0.3, 2.45 }, { 0, 0 }, 6, RED),
     picture("Ring_b", "roar_ring", { 0.3, 2.45 }, { 0, 0 }, 6, RED),
+  } }
+  -- The rage on him while his side is enraged: the crimson aura behind him and red lantern flames licking
+  -- up at his shoulders and feet; it goes with the rage.
+  local FLAME = { 255, 70, 60, 200 }
+  local function flame(name, x, y, size)
+    return { name = name, position = { x, y, 0 }, scale = { size, size, 1 }, components = {
+      { class = "SpriteRenderer", picture = pics .. "wick_flame", order = -1, color = FLAME },
+      { class = "Animator", set = "state_flicker" },
+    } }
+  end
+  templates.lion_rage = { name = "lion_rage", components = { { class = "鲨鱼1" } }, children = {
+    { name = "Aura", position = { 0, 1.25, 0 }, components = {
+      { class = "SpriteRenderer", picture = "items/rage_mark", order = -1 },
+      { class = "Animator", set = "state_pulse" },
+    } },
+    flame("Flame_a", -0.5, 1.6, 0.42), flame("Flame_b", 0.48, 1.4, 0.36), flame("Flame_c", -0.45, 0.35, 0.32),
+    flame("Flame_d", 0.45, 0.5, 0.3),
   } }
   scroll("狮灯·怒吼", { tim = 26, isgen = true, x = 2.0, y = 0.8, icon = "icon_rage", mijuan = "scroll_rage",
     intr = "狮灯怒吼：8秒内己方造成的伤害提高12%，身周燃起赤焰。冷却26秒。" })
