@@ -28,7 +28,9 @@ return {
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
       pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" },
-      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔" },
+      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔",
+             "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
+             "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
