@@ -106,6 +106,35 @@ function fighter.dust(picture, at, size)
            components = { { class = "SpriteRenderer", picture = picture, order = 4 } } }
 end
 
+-- The states every fighter shares, played on his own poses: the escape (pose "duck"), the scroll ("seal")
+-- and the summon (`o.summon`, raised high; `o.summon_sound` its sound's index), hurt and hurt hard, launched,
+-- down, getting up and knocked out ("hurt", "hurt_after", "hurt_heavy", "hurt_heavy_low",
+-- "hurt_heavy_after", "fly_1" to "fly_3", "down", "sit_push", "sit_up", "crouch_up", "buckle",
+-- "knocked_out"; his stance is "guard"). Adds them to `states`.
+function fighter.reaction_states(states, o)
+  local keys, lying = fighter.keys, fighter.lying
+  states.Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } }
+  states.Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
+                    events = { [14] = "Mijuan2" } }
+  states.Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, o.summon, 32, o.summon, 44, "guard" },
+                      events = { [6] = { "PlaySound.Sound", o.summon_sound }, [16] = "Tongling2" } }
+  states.Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } }
+  states.Jiang_heavy = { tag = "j", frames = 30,
+                         poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
+                         events = { [0] = "Normal" } }
+  states.Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" },
+                 events = { [0] = "Normal" } }
+  states.Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+                 tracks = lying { [0] = true } }
+  states.Getup = { tag = "j", frames = 30,
+                   poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
+                   events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } }
+  states.Ko = { tag = "j", frames = 56,
+                poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+                events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } }
+  return states
+end
+
 -- The transitions every fighter shares, in the order they are tried: launched, downed, getting up,
 -- knocked out and escaping from anywhere; hurt from the states a hit interrupts (`o.interruptible`); the
 -- skills, ultimate, scroll and summon from the states he acts from (`o.free`); the chain `o.chain`

@@ -3,6 +3,7 @@
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/perrow/perrow.h"
+#include "fighters/wendor/wendor.h"
 
 namespace game {
 
@@ -17,6 +18,11 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Jor_a>("Jor_a");
   registry.Register<Jor_aoyi>("Jor_aoyi");
   registry.Register<Jor_i>("Jor_i");
+  registry.Register<Wendor>("Wendor");
+  registry.Register<Wen_u>("Wen_u");
+  registry.Register<Wen_u2>("Wen_u2");
+  registry.Register<Wen_aoyi>("Wen_aoyi");
+  registry.Register<Wen_aoyi2>("Wen_aoyi2");
 }
 
 }  // namespace game
