@@ -1,6 +1,7 @@
 #pragma once
 // A small battle for a fighter's own tests: the battle system, a camera and a sound source, with two of the
 // fighter spawned from the real template, animation set and records.
+#include <functional>
 #include <string>
 
 #include "battle/battle_system.h"
@@ -89,6 +90,22 @@ struct FighterBattle {
       world.Frame();
     }
     return fighter.stateInfo.IsName(state);
+  }
+  /// What the computer opponent was handed in a frame in which it played the left fighter.
+  struct Handed {
+    std::string row;              ///< the row's name
+    const float* pause = nullptr;  ///< the fighter's pause
+  };
+  /// Plays one frame with the left fighter on the computer, whose rules are only `act`.
+  Handed ComputerFrame(const std::function<void(const ComputerMoves&)>& act) {
+    Handed handed;
+    SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
+      handed = {moves.fighter, moves.pause};
+      act(moves);
+    });
+    left->ai = true;
+    world.Frame();
+    return handed;
   }
   /// The live root objects that carry a component of type T.
   template <class T>
