@@ -429,6 +429,7 @@ local function once(name, box, height, record, pictures, extra)
 end
 
 local U_AHEAD, U_BACK = 1.7, 0.95  -- where the U mirror opens, and where it brings its catch
+local U_RAISE = 0.75                -- the U object's origin above the ground (the grab stands on it)
 local D_AT = { 1.45, 1.22 }           -- step d's blaze, at the thrust mirror
 local AY_AT, AY_HEIGHT = { 1.4, 1.2 }, 1.2  -- the ultimate's call, and the height of its hitbox
 
@@ -448,10 +449,11 @@ local templates = {
     picture("Blaze", "glint", { 0.1, 0 }, 1.4, 7),
   } },
 
-  -- U: the mirror. Child 0 is the grab with its own clip; the glass is its picture, the hold point at its
+  -- U: the mirror. Child 0 is the grab with its own clip, standing on the ground below the object's origin
+  -- (which the special arena places on the foe, raised); the glass is its picture, the hold point at its
   -- foot, and the plain follow-up's effect at its middle.
   wendor_u = { name = "wendor_u", components = { { class = "Delete", time = 6 } }, children = {
-    { name = "Mirror", components = {
+    { name = "Mirror", position = { 0, -U_RAISE, 0 }, components = {
       { class = "BoxCollider", trigger = true, enabled = false, offset = { 0, 1.0 }, size = { 1.2, 1.8 } },
       { class = "Wen_u", u = true, damage = 900, jiang = 0.6, dashpower = 0, dashtime = 0.05, jianzhen = 0.05,
         cshak = 0.3, tx = "wendor_spark", sound = "battle/hit_medium", u1 = "wendor_u_glint", u2 = "wendor_u_burst",
@@ -490,7 +492,7 @@ local templates = {
 
   -- I: the paper double he leaves where he stood; it stays for the stance's window.
   wendor_double = { name = "wendor_double", components = { { class = "Delete", time = 6 } }, children = {
-    picture("Paper", "paper_double", { 0, 1.06 }, 1.0, 3),
+    picture("Paper", "paper_double", { 0, 1.06 }, 1.0, -1),
   } },
   -- I, stage 1: the burst of paper that rides on him through the dash.
   wendor_i = once("wendor_i", { 1.3, 1.6, 0.3, 1.0 }, 0,
@@ -524,7 +526,8 @@ local templates = {
       { class = "Wen_aoyi2", kind = 2, damage = 1500, jiang = 1.0, dashpower = 0, dashtime = 0.05, jianzhen = 0.1,
         cshak = 0.6, tx = "wendor_spark", sound = "battle/hit_heavy", tim1 = 0.55, tim2 = 2.7,
         wh = { 0.3, 40, 0 }, w = "Glass/Hold", t = "wendor_aoyi_strike", t1 = "wendor_inside" },
-      { class = "SpriteRenderer", picture = pics .. "mirror_gate", order = 6 },
+      -- Behind the foe it swallows.
+      { class = "SpriteRenderer", picture = pics .. "mirror_gate", order = -1 },
       { class = "ToFade", c = { 255, 255, 255, 255 }, tim = 0.15 },
     }, children = {
       { name = "lr1", position = { 0, -AY_HEIGHT, 0 }, components = {
@@ -535,7 +538,7 @@ local templates = {
   -- Inside the mirror: the blazing glass all round, the ring of doubles about the foe.
   wendor_inside = { name = "wendor_inside", components = { { class = "Delete", time = 2.4 },
                                                           { class = "Animator", set = "wendor_inside" } }, children = {
-    { name = "Back", scale = { 3.4, 3.4, 1 }, components = { { class = "SpriteRenderer", picture = pics .. "great_mirror", order = -5 } } },
+    { name = "Back", scale = { 3.4, 3.4, 1 }, components = { { class = "SpriteRenderer", picture = pics .. "great_mirror", order = -2 } } },
     { name = "Ring", position = { 0, -0.4, 0 }, scale = { 1.4, 1.4, 1 },
       components = { { class = "SpriteRenderer", picture = pics .. "paper_ring", order = 7 } } },
   } },
@@ -597,7 +600,7 @@ local templates = {
       picture("Paper", "paper_burst", { 1.0, 1.2 }, 0.5, 7, { active = false }),
       -- Where his objects are spawned.
       { name = "D4Where", position = { D_AT[1], D_AT[2], 0 } },
-      { name = "U1Where", position = { U_AHEAD, 0, 0 } },
+      { name = "U1Where", position = { U_AHEAD, U_RAISE, 0 } },
       { name = "U2Where", position = { U_BACK, 0, 0 } },
       { name = "Aoyi1Where", position = { -0.5, 0, 0 } },
       { name = "Aoyi2Where", position = { AY_AT[1], AY_AT[2], 0 } },
