@@ -179,8 +179,8 @@ local keys = shared.keys
 -- U2Where, 0.95 ahead; the I burst (`Useiji`) rides on him through the dash; the counter (`UseIji3`) bursts
 -- where he stands; the great mirror (`UseAoyi1`) rises behind him and its call (`UseAoyi2`) opens 1.4 ahead.
 --
--- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the twinkle of the glass,
--- 3 the paper's rush, 4 the gong.
+-- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the mirror's chime, 3 the
+-- paper's rush, 4 the gong.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
 
 local CHAIN = { "Attack_a", "Attack_b", "Attack_c", "Attack_d", "Attack_c1" }
@@ -576,8 +576,8 @@ local templates = {
       { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.25, spawnTimeval = 0.03,
         ghostColor = { 255, 210, 120, 170 }, ghostSortingOrder = -1 },
       -- His clips' sounds by index.
-      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/twinkle",
-                                        "battle/escape_smoke", "battle/gong" } },
+      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "wendor/chime", "wendor/paper",
+                                        "battle/gong" } },
     }, children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
