@@ -348,6 +348,50 @@ TEST(Wendor, TheGreatMirrorGivesBackTheCameraAndTheFoe) {
   }
 }
 
+// In the special arena a counter, or the counter striking, opens a window in which the next U mirror opens on
+// the foe himself.
+TEST(Wendor, InTheSpecialArenaTheCounterSendsTheNextMirrorOntoTheFoe) {
+  for (bool enhanced : {false, true}) {
+    Battle b;
+    Wendor& w = *b.left;
+    b.inf->ischaofan = enhanced;
+    b.IntoTheStance();
+    b.EnemyBlowOnHim("wendor_counter");
+    b.world.Frame();
+    ASSERT_TRUE(w.ia);
+    EXPECT_FLOAT_EQ(w.cdu1, enhanced ? w.u1cd : 0);
+    for (int k = 0; k < 40 && !w.a43; ++k) b.world.Frame();  // past the freeze
+    EXPECT_TRUE(w.a43) << "the counter striking opens the teleport window";
+    if (!enhanced) continue;
+    b.FoeAt(4);
+    w.Useuji();
+    ASSERT_TRUE(w.u2);
+    EXPECT_EQ(w.cdu1, 0) << "the window is spent";
+    EXPECT_NEAR(w.u2->WorldPosition().x, b.right->parentTrans->WorldPosition().x, 1e-3f) << "on the foe";
+    EXPECT_NEAR(w.u2->Child(0)->WorldPosition().y, b.right->parentTrans->WorldPosition().y, 1e-3f)
+        << "its grab on the foe's ground";
+  }
+}
+
+TEST(Wendor, TheGreatMirrorStopsTimeAndBringsNoGuard) {
+  Battle b;
+  Wendor& w = *b.left;
+  w.御 = true;
+  b.sys->御 = engine::Asset<engine::Template>(b.content.FindTemplate("wendor_u_end"), "wendor_u_end");  // not spawned
+  system::laoyi = 3;
+  b.Press('o');
+  EXPECT_EQ(system::laoyi, 3) << "too few points: nothing";
+  system::laoyi = 4;
+  const std::size_t before = w.object().ChildCount();
+  b.Press('o');
+  EXPECT_EQ(system::laoyi, 0);
+  EXPECT_NEAR(system::timestop, 0.8333f, 0.02f);
+  EXPECT_EQ(b.sys->stoptype, 0);
+  EXPECT_GT(w.jingang2, 0);
+  EXPECT_TRUE(w.scale);
+  EXPECT_EQ(w.object().ChildCount(), before) << "no guard effect on him";
+}
+
 TEST(Wendor, TheComputerPlaysHisRowWithHisOwnStarters) {
   Battle b;
   const auto handed = b.ComputerFrame([](const ComputerMoves& moves) { moves.skill_i(); });
