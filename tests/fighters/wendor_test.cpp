@@ -73,10 +73,18 @@ TEST(Wendor, TheTemplateCarriesHisObjectsAndAnchors) {
     ASSERT_NE(hitbox, nullptr) << name;
     EXPECT_NE(hitbox->Get<Attack>(), nullptr) << name;
   }
-  const engine::Template* mirror = w.u1.TryGet();
-  engine::Object* u = b.world.Spawn(*mirror, {20, 0, 0}, {0, 0, 0});
+  EXPECT_NE(b.content.FindTemplate("Skill/wendor_u"), nullptr) << "the mirror can be copied";
+  // The right fighter's mirror is on his side, past its first frame.
+  b.right->Useuji();
+  ASSERT_TRUE(b.right->u2);
+  engine::Object* u = b.right->u2.TryGet();
   ASSERT_GT(u->ChildCount(), 0u);
-  EXPECT_NE(u->Child(0)->Get<Wen_u>(), nullptr) << "the grab is the U object's child 0";
+  Wen_u* grab = u->Child(0)->Get<Wen_u>();
+  ASSERT_NE(grab, nullptr) << "the grab is the U object's child 0";
+  EXPECT_EQ(u->Child(0)->tag, "tuoshou");
+  b.world.Frame();
+  EXPECT_TRUE(grab->lra);
+  EXPECT_EQ(grab->pl2.TryGet(), b.right);
 }
 
 // A cast gives the gauge one and a catch another; a cast at a full gauge is strengthened, empties the gauge

@@ -451,9 +451,13 @@ local templates = {
 
   -- U: the mirror. Child 0 is the grab with its own clip, standing on the ground below the object's origin
   -- (which the special arena places on the foe, raised); the glass is its picture, the hold point at its
-  -- foot, and the plain follow-up's effect at its middle.
-  wendor_u = { name = "wendor_u", components = { { class = "Delete", time = 6 } }, children = {
-    { name = "Mirror", position = { 0, -U_RAISE, 0 }, components = {
+  -- foot, and the plain follow-up's effect at its middle. It stands free in the world, so it is a thrown
+  -- technique's: a fighter who copies techniques finds it again in "Skill/".
+  wendor_u = { name = "wendor_u", components = {
+    { class = "脱手", pic = pics .. "icon_u", l = { "Mirror" } },
+    { class = "Delete", time = 6 },
+  }, children = {
+    { name = "Mirror", tag = "tuoshou", position = { 0, -U_RAISE, 0 }, components = {
       { class = "BoxCollider", trigger = true, enabled = false, offset = { 0, 1.0 }, size = { 1.2, 1.8 } },
       { class = "Wen_u", u = true, damage = 900, jiang = 0.6, dashpower = 0, dashtime = 0.05, jianzhen = 0.05,
         cshak = 0.3, tx = "wendor_spark", sound = "battle/hit_medium", u1 = "wendor_u_glint", u2 = "wendor_u_burst",
@@ -608,6 +612,9 @@ local templates = {
     { name = "Feet" },
   } },
 }
+
+-- The mirror can be copied: it also stands in "Skill/" under its own name.
+templates["Skill/wendor_u"] = templates.wendor_u
 
 -- ------------------------------------------------------------------------------------------------ moves
 -- His move list, played by key presses against a standing foe (`workbench moves`). The chain's J presses

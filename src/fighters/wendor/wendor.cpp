@@ -323,6 +323,7 @@ void Wendor::Useuji() {
     mirror = SpawnAt(source, u1where.TryGet());
   }
   if (!mirror) return;
+  if (auto* thrown = mirror->Get<脱手>()) thrown->lra = lra;
   Wen_u* grab = mirror->ChildCount() > 0 ? mirror->Child(0)->Get<Wen_u>() : nullptr;
   if (grab) {
     grab->lra = lra;
