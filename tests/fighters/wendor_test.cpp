@@ -194,6 +194,7 @@ TEST(Wendor, TheStanceTurnsABlowButAnUltimateBreaksIt) {
     }
     b.Frames(3);
     EXPECT_FALSE(w.stateInfo.IsName("Wen_ib")) << "the stance ends either way";
+    EXPECT_FALSE(w.object().Get<engine::CapsuleCollider>()->enabled()) << "and its window shuts with it";
     EXPECT_EQ(system::raoyi, ultimate ? 1 : 0) << "the turned blow earned the foe nothing";
   }
 }

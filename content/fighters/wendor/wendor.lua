@@ -459,7 +459,8 @@ local templates = {
   }, children = {
     { name = "Mirror", tag = "tuoshou", position = { 0, -U_RAISE, 0 }, components = {
       { class = "BoxCollider", trigger = true, enabled = false, offset = { 0, 1.0 }, size = { 1.2, 1.8 } },
-      { class = "Wen_u", u = true, damage = 900, jiang = 0.6, dashpower = 0, dashtime = 0.05, jianzhen = 0.05,
+      -- Its hold stuns through super armour (`zhua1`).
+      { class = "Wen_u", u = true, damage = 900, jiang = 0.6, zhua1 = 0.02, dashpower = 0, dashtime = 0.05, jianzhen = 0.05,
         cshak = 0.3, tx = "wendor_spark", sound = "battle/hit_medium", u1 = "wendor_u_glint", u2 = "wendor_u_burst",
         u3 = "wendor_u_cutin", u4 = "wendor_u_strong", plwhere = "Mirror/Hold", u1where = "Mirror/Middle" },
       { class = "Animator", set = "wendor_mirror" },
@@ -527,7 +528,7 @@ local templates = {
   wendor_aoyi = { name = "wendor_aoyi", components = { { class = "Delete", time = 6 } }, children = {
     { name = "Glass", components = {
       { class = "BoxCollider", trigger = true, offset = { 0, 0 }, size = { 1.8, 2.2 } },
-      { class = "Wen_aoyi2", kind = 2, damage = 1500, jiang = 1.0, dashpower = 0, dashtime = 0.05, jianzhen = 0.1,
+      { class = "Wen_aoyi2", kind = 2, damage = 1500, jiang = 1.0, zhua1 = 0.02, dashpower = 0, dashtime = 0.05, jianzhen = 0.1,
         cshak = 0.6, tx = "wendor_spark", sound = "battle/hit_heavy", tim1 = 0.55, tim2 = 2.7,
         wh = { 0.3, 40, 0 }, w = "Glass/Hold", t = "wendor_aoyi_strike", t1 = "wendor_inside" },
       -- Behind the foe it swallows.
