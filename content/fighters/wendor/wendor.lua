@@ -466,7 +466,7 @@ local templates = {
       { class = "Animator", set = "wendor_mirror" },
     }, children = {
       lane(0, 1.2),
-      picture("Glass", "mirror_gate", { 0, 1.1 }, 1.0, 6),
+      picture("Glass", "mirror_gate", { 0, 1.1 }, 1.0, -1),  -- behind the foe it swallows
       { name = "Hold", position = { 0, 0, 0 } },
       { name = "Middle", position = { 0, 1.1, 0 } },
     } },
