@@ -42,10 +42,10 @@ poses.jab_hold = P { hip = { 0.14, 0.89 }, lean = 14, head = -8, front = { 0.80,
 -- Step b, the paper fling: the back hand swept round from behind, the doubles flung at the foe.
 poses.fling_wind = P { hip = { -0.10, 0.90 }, lean = -4, head = 0, front = { 0.30, 1.30 }, prop = 20, back = { -0.64, 1.30 },
                        paper = 100, f = F, b = B }
-poses.fling = P { hip = { 0.16, 0.86 }, lean = 20, head = -12, front = { 0.04, 1.00 }, prop = 200, back = { 0.46, 1.42 },
-                  paper = -80, f = F, b = B, face = "head_shout" }
-poses.fling_hold = P { hip = { 0.14, 0.87 }, lean = 18, head = -10, front = { 0.06, 1.02 }, prop = 196, back = { 0.42, 1.38 },
-                       paper = -74, f = F, b = B }
+poses.fling = P { hip = { 0.16, 0.86 }, lean = 14, head = -12, front = { -0.02, 1.06 }, prop = 210, back = { 0.48, 1.48 },
+                  paper = -90, f = F, b = B, face = "head_shout" }
+poses.fling_hold = P { hip = { 0.14, 0.87 }, lean = 12, head = -10, front = { -0.01, 1.08 }, prop = 204, back = { 0.45, 1.45 },
+                       paper = -84, f = F, b = B }
 
 -- Step c, the rising mirror: swung low behind the knee, then up through the foe's chin.
 poses.rise_wind = P { hip = { -0.06, 0.84 }, lean = 18, head = -2, front = { 0.36, 0.86 }, prop = 160, back = { -0.44, 1.10 },
