@@ -103,6 +103,23 @@ return {
              "U 或 I 之后5秒内（能量条），J 变为一记强化重砸。\n" ..
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
+    -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
+    Wendor = {
+      class = "PlayerInformation",
+      playername = "Wendor",
+      playertag = "街头幻术师",
+      playersprite = "fighters/wendor/portrait_small",
+      playersprite2 = "fighters/wendor/portrait_small",
+      playersprite3 = "fighters/wendor/portrait_large",
+      player = "Wendor",
+      type = 2,
+      intr = "走街串巷的幻术师，一面铜镜几张纸人。\n" ..
+             "J：四连击，在每一击收势时再按 J 接下一击，第四击铜镜耀光把对手掀起。\n" ..
+             "U：铜镜张开吞住对手，拉回身前再打出（冷却8秒）；每次施放和每次吞中都给能量，能量满时下一面铜镜更强，并映出被吞的对手。\n" ..
+             "U 吞中之后片刻内，按住方向再按 J，一步闪到对手身上接连击。\n" ..
+             "I：留下一张纸人替身，裹着纸片冲过对手（冷却12秒）；5秒内再按 I 举镜架势，被打中时把这一击反弹回去，与对手换位并反击；架势中再按 I 主动反击，回到纸人处。\n" ..
+             "O：耗4点奥义，时间停住，巨镜升起，把对手收进镜中世界一击粉碎。",
+    },
 
     -- Catalogue index 9: his place in `pl` comes once the fighters before him have theirs.
     Cavin = {

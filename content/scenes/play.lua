@@ -57,6 +57,9 @@ return {
       { class = "Camera", size = 3.6, narrowest_aspect = 16 / 9 },
       { class = "CameraFollow", smoothing = 0.12, minPosition = {0, 2.13, 0}, maxPosition = {0.6, 2.13, 0} },
       { class = "CameraZoom", size = 3.6, zoom = 2.9 },
+    }, children = {
+      -- Holds cut-ins drawn in the world over the fight, such as Wendor's strengthened mirror.
+      { name = "Wen_skill" },
     } },
     -- The shake sits on the object tagged "Camera" and shakes the main camera.
     { name = "Camera Shake", tag = "Camera", components = {

@@ -5,6 +5,7 @@
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth2/lumeth2.h"
 #include "fighters/perrow/perrow.h"
+#include "fighters/wendor/wendor.h"
 
 namespace game {
 
@@ -23,6 +24,11 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Cavin>("Cavin");
   registry.Register<Ca_i1>("Ca_i1");
   registry.Register<Ca_i2>("Ca_i2");
+  registry.Register<Wendor>("Wendor");
+  registry.Register<Wen_u>("Wen_u");
+  registry.Register<Wen_u2>("Wen_u2");
+  registry.Register<Wen_aoyi>("Wen_aoyi");
+  registry.Register<Wen_aoyi2>("Wen_aoyi2");
 }
 
 }  // namespace game

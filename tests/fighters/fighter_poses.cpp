@@ -100,6 +100,11 @@ const std::vector<Fighter>& Fighters() {
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Arc_a", "Arc_b", "Arc_c", "Arc_d", "EnergyGlow",
         "GreatDrum"},
        {-0.14f, 0.64f}},  // the front mallet's butt cap and the middle of its knob
+      {"wendor",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.2f, 0.8f}, {"Attack_c1", 0.2f, 0.8f}},
+       {{"Attack_a", 6, 10}, {"Attack_b", 9, 13}, {"Attack_c", 10, 14}, {"Attack_c1", 10, 16}, {"Attack_d", 12, 18}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_c1", "Dust", "Arc", "Glint", "Paper"},
+       {-0.1f, 0.58f}},  // the handle's end and the top of the mirror's rim
   };
   return fighters;
 }
@@ -217,6 +222,7 @@ int main(int argc, char** argv) {
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
     body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
+    body->Add<engine::CapsuleCollider>();          // a stance's window, where a fighter has one
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
       engine::Object* object = world.CreateObject(child, body);
       if (std::string(child).starts_with("Hitbox")) object->Add<engine::BoxCollider>();
