@@ -106,16 +106,44 @@ function fighter.dust(picture, at, size)
            components = { { class = "SpriteRenderer", picture = picture, order = 4 } } }
 end
 
+-- The states every fighter shares, on his own poses of the same names: escape ("duck"), scroll ("seal"), summon
+-- ("raise", with the battle cry `o.summon_sound` of his sound list, 2 by default), hurt light and heavy,
+-- launched, down, getting up (a heavier fighter's `o.slow_getup` takes two frames longer) and knocked out;
+-- the hurt box lies down with him through `o.lying` (default `fighter.lying`). Adds them to `states`.
+function fighter.reactions(states, o)
+  o = o or {}
+  local keys, lying = fighter.keys, o.lying or fighter.lying
+  local up = o.slow_getup and { 32, 5, 10, 20 } or { 30, 4, 9, 18 }
+  states.Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } }
+  states.Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
+                    events = { [14] = "Mijuan2" } }
+  states.Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+                      events = { [6] = { "PlaySound.Sound", o.summon_sound or 2 }, [16] = "Tongling2" } }
+  states.Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } }
+  states.Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
+                         events = { [0] = "Normal" } }
+  states.Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" },
+                 events = { [0] = "Normal" } }
+  states.Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+                 tracks = lying { [0] = true } }
+  states.Getup = { tag = "j", frames = up[1], poses = keys { 0, "down", up[2], "sit_push", up[3], "sit_up", up[4], "crouch_up", up[1], "guard" },
+                   events = { [2] = "Getup" }, tracks = lying { [0] = true, [up[4]] = false } }
+  states.Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+                events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } }
+  return states
+end
+
 -- The transitions every fighter shares, in the order they are tried: launched, downed, getting up,
 -- knocked out and escaping from anywhere; hurt from the states a hit interrupts (`o.interruptible`); the
 -- skills, ultimate, scroll and summon from the states he acts from (`o.free`); the chain `o.chain`
 -- (step n + 1 starts when the running step's clip asks for it through the integer "Attack", step 1 from
 -- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
 -- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
--- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i".
+-- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i",
+-- `o.ultimate` the ultimate's when it is not "Aoyi".
 function fighter.transitions(set, o)
   local function add(t) table.insert(set.transitions, t) end
-  local skill_u, skill_i = o.skill_u or "Skill_u", o.skill_i or "Skill_i"
+  local skill_u, skill_i, ultimate = o.skill_u or "Skill_u", o.skill_i or "Skill_i", o.ultimate or "Aoyi"
   add(anim.go("*", "Ti", "Ti", { restart = true }))
   anim.fall_and_rise(set.transitions)
   add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
@@ -127,7 +155,7 @@ function fighter.transitions(set, o)
     add(anim.go(state, "Jiang", "Jiang > 0", o.eased(state)))
   end
   for _, state in ipairs(o.free) do
-    add(anim.go(state, "Aoyi", "Aoyi", o.eased(state)))
+    add(anim.go(state, ultimate, "Aoyi", o.eased(state)))
     add(anim.go(state, skill_u, "Uji", o.eased(state)))
     add(anim.go(state, skill_i, "Iji", o.eased(state)))
     add(anim.go(state, "Mijuan", "mj", o.eased(state)))
@@ -138,7 +166,7 @@ function fighter.transitions(set, o)
   add(anim.go("Run", steps[1], "Attack == 1"))
   for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
   for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
-  for _, state in ipairs({ skill_u, skill_i, "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  for _, state in ipairs({ skill_u, skill_i, ultimate, "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
   add(anim.go("Idle", "Run", "Running > 0.1"))
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end

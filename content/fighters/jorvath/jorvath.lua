@@ -218,26 +218,12 @@ local set = {
                  [10] = "UseAoyi1", [34] = { "PlaySound.Sound", 1 }, [36] = { { "UseAoyi2" }, { "PlaySound.Sound", 4 } },
                  [52] = { "PlaySound.Sound", 1 }, [54] = { "PlaySound.Sound", 3 }, [70] = { "PlaySound.Sound", 1 },
                  [72] = { "PlaySound.Sound", 3 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying_down { [0] = true } },
-    Getup = { tag = "j", frames = 32, poses = keys { 0, "down", 5, "sit_push", 10, "sit_up", 20, "crouch_up", 32, "guard" },
-              events = { [2] = "Getup" }, tracks = lying_down { [0] = true, [20] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying_down { [0] = false, [22] = false, [38] = true } },
   },
   transitions = {},
 }
+
+-- The escape, scroll, summon and the reactions every fighter has, on his own poses.
+shared.reactions(set.states, { lying = lying_down, slow_getup = true })
 
 -- Dust kicks up where the maul and his body hit the ground.
 for state, window in pairs({ Attack_c = { 14, 22 }, Strengthened = { 22, 32 }, Jor_u = { 14, 24 }, Jor_i = { 16, 24 },
