@@ -193,7 +193,7 @@ local lunge = shared.lunge
 
 local set = {
   figure = "brann",
-  start = "Idle",
+  start = "Entrance",
   parameters = {
     Attack = "int",       -- the chain step now playing, 0 none
     b = "trigger",        -- the entrance, and its end
@@ -218,11 +218,11 @@ local set = {
                        events = { [0] = "Normal" } },
     Run = anim.loop { tag = "run", frames = 24, ease = "linear", speed = 0.2, speed_parameter = "Running", poses = walk,
                       events = { [0] = "Normal" } },
-    -- The entrance, played on unscaled time through the round's opening freeze.
+    -- The entrance, played on unscaled time through the round's opening freeze; the set starts on it.
     Entrance = { tag = "t", frames = 60,
       poses = keys { 0, "guard", 12, "temper_hold", 20, "temper", 24, "temper", 34, "temper_hold", 42, "temper", 48, "temper", 60, "guard" },
       tracks = { anim.show("Sparks", 20, 30), anim.show("Sparks", 42, 52) },
-      events = { [0] = "Unscale", [19] = { "PlaySound.Sound", 3 }, [41] = { "PlaySound.Sound", 3 }, [56] = "Begin" } },
+      events = { [0] = "Unscale", [19] = { "PlaySound.Sound", 3 }, [41] = { "PlaySound.Sound", 3 }, [50] = "Begin" } },
 
     Attack_a = { tag = "a", frames = 30,
       poses = keys { 0, "guard", 6, "hook_wind", 9, "hook", 12, "hook", 24, "hook_hold", 30, "guard" },
@@ -295,9 +295,9 @@ local function eased() return { blend = 3 } end
 shared.transitions(set, { free = free, interruptible = interruptible, eased = eased, skill_u = "Brann_u1", skill_i = "Brann_i",
                           ultimate = "Brann_ay", chain = { "Attack_a", "Attack_b", "Attack_c", "Attack_d", "Attack_e" }, blend = 3 })
 local function add(t) table.insert(set.transitions, t) end
--- The entrance and its end both come on "b".
-add(anim.go("Idle", "Entrance", "b"))
-add(anim.go("Entrance", "Idle", "b", { blend = 3 }))
+-- The round opens on the entrance; it ends on "b" (set as the fighter is prepared, and again as the
+-- entrance's blow rings out) once its clip is nearly done.
+add(anim.go("Entrance", "Idle", "b", { exit = 0.9, blend = 3 }))
 -- U inside its window, from wherever U itself starts; U late in the ultimate.
 for _, state in ipairs(free) do add(anim.go(state, "Brann_u2", "Uji1", { blend = 3 })) end
 add(anim.go("Brann_ay", "Brann_u1", "Uji", { blend = 3 }))
@@ -379,12 +379,12 @@ local ay1 = { name = "brann_ay1", components = {
   flash("flame_burst", { 0.7, 1.2 }, 1.2, 0.4),
   attack("Catch", { 1.8, 1.8, 1.0, 1.0 }, "Brann_ay2", { kind = 2 }, nil),
   picture("Sky", "sky_blaze", { 0, SKY + 1.2 }, 2.3, -20),
-  picture("Fire_a", "forge_pillar", { -2.4, SKY + 0.6 }, 1.4, -10),
-  picture("Fire_b", "forge_pillar", { 2.4, SKY + 0.6 }, 1.4, -10),
+  picture("Fire_a", "forge_pillar", { -2.4, SKY + 1.4 }, 1.4, -10),
+  picture("Fire_b", "forge_pillar", { 2.4, SKY + 1.4 }, 1.4, -10),
   picture("Drop_a", "molten_drop", { -1.0, SKY + 2.6 }, 0.9, 5, 180),
   picture("Drop_b", "molten_drop", { 1.2, SKY + 3.0 }, 0.8, 5, 180),
-  picture("Ring", "fire_ring", { 0, SKY - 0.1 }, 0.9, 2),
-  picture("Burst", "flame_burst", { 0, SKY + 1.2 }, 1.6, 6),
+  picture("Ring", "fire_ring", { 0, SKY + 0.3 }, 0.9, 2),
+  picture("Burst", "flame_burst", { 0, SKY + 1.6 }, 1.6, 6),
   sky_blow("Blow_a", 0, sky_hit),
   sky_blow("Blow_b", 0, sky_hit),
   sky_blow("Blow_c", 0, sky_hit),
@@ -402,10 +402,12 @@ ay1.children[18].components[1].enabled = false
 -- The last blaze, spawned high in the sky above her body. Child 0 the sky, 1 the pillar of fire, 2 the scene:
 -- its children 0 to 9 the fire, 10 the blaze's blow and 11 the point where the captives burn.
 local blaze_scene = {}
+-- The fire round the captives: the tongues near the middle burn behind them, the outer ones before them.
 for k = 0, 9 do
   local x = (k - 4.5) * 0.9
+  local behind = math.abs(x) < 2
   blaze_scene[#blaze_scene + 1] = picture("Tongue_" .. k, k % 3 == 0 and "forge_pillar" or "flame_burst",
-                                          { x, 0.4 + (k % 4) * 0.5 }, k % 3 == 0 and 1.1 or 1.3, 5)
+                                          { x, 0.4 + (k % 4) * 0.5 }, k % 3 == 0 and 1.1 or 1.3, behind and -5 or 5)
 end
 local blaze_blow = attack("Blow", { 2.4, 2.6, 0, 1.0 }, "Attack",
                           { kind = 2, jiang = 1.0, jianzhen = 0.12, high = 1.2, cshak = 1.2, cshakt = 0.4, sound = "battle/hit_heavy" }, nil)
@@ -418,7 +420,7 @@ local vk = { name = "brann_vk", components = {
   { class = "Delete", time = 3.4, unscale = true },
 }, children = {
   picture("Sky", "sky_blaze", { 0, 1.2 }, 2.3, -20),
-  picture("Pillar", "forge_pillar", { 0, 1.8 }, 2.2, 3),
+  picture("Pillar", "forge_pillar", { 0, 1.8 }, 2.2, -8),
   { name = "Scene", children = blaze_scene },
 } }
 
