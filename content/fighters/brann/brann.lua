@@ -101,7 +101,7 @@ poses.bite_pull = P { hip = { 0.08, 0.86 }, lean = 10, head = -16, front = { 0.1
 -- The ultimate: the grate in her chest thrown open with a roar, the hammer raised to call the fire up.
 poses.open = P { hip = { -0.02, 0.90 }, lean = -12, head = -22, front = { 0.52, 1.62 }, prop = 40, back = { -0.52, 1.58 }, tongs = 150, f = F, b = B, face = "head_shout" }
 poses.call = P { hip = { 0.00, 0.92 }, lean = -4, head = -24, front = { 0.26, 1.96 }, prop = 0, back = { -0.44, 1.20 }, tongs = 60, f = F, b = B, face = "head_shout" }
-poses.watch = P { hip = { 0.00, 0.90 }, lean = -2, head = -18, front = { 0.30, 1.40 }, prop = -20, back = { 0.00, 1.06 }, tongs = -40, f = F, b = B }
+poses.watch = P { hip = { 0.00, 0.90 }, lean = -2, head = -18, front = { 0.44, 1.12 }, prop = 16, back = { 0.00, 1.06 }, tongs = -40, f = F, b = B }
 -- The last blaze: she spreads her arms and lets everything in the forge out at once.
 poses.blaze = P { hip = { -0.04, 0.86 }, lean = -16, head = -26, front = { 0.46, 1.04 }, prop = 150, back = { -0.54, 1.04 }, tongs = 150, f = F, b = B, face = "head_shout" }
 poses.spent = P { hip = { -0.06, 0.70 }, lean = 30, head = 10, front = { 0.40, 0.80 }, prop = 170, back = { 0.06, 0.84 }, tongs = -20, f = F, b = B, face = "head_hurt" }
@@ -145,8 +145,8 @@ poses.sit_up = P { hip = { -0.10, 0.34 }, bones = { hip = -40 }, lean = 40, head
 poses.crouch_up = P { hip = { -0.04, 0.60 }, lean = 30, head = -10, front = { 0.40, 0.90 }, prop = 120, back = { -0.10, 0.80 }, tongs = -20, f = F, b = { -0.32, G } }
 
 -- The walk: 24 frames a cycle, each sole flat on the ground and still in the world for ten frames while
--- the other swings (the set plays it at Running / 5, so the feet match 5 units a second). The hammer rides
--- on her shoulder and the tongs swing with her stride.
+-- the other swings (the set plays it at Running / 5, so the feet match 5 units a second). The hammer is
+-- carried low before her and the tongs swing with her stride.
 local stride = 5 / 60 * 10  -- what the ground moves under a planted foot in ten frames
 local function foot(phase) return shared.walk_foot(phase, { x = 0.0, stride = stride, ground = G, lift = 0.18 }) end
 local walk = {}
@@ -154,7 +154,7 @@ for frame = 0, 24, 2 do
   local phase = frame / 24
   local swing = math.sin(2 * math.pi * phase)
   walk[frame] = P { hip = { 0.02, 0.82 + 0.02 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 10, head = -4,
-                    front = { 0.26, 1.34 }, prop = -48 + 4 * swing, back = { -0.22 + 0.18 * swing, 0.98 + 0.03 * swing },
+                    front = { 0.36, 1.06 }, prop = 30 + 4 * swing, back = { -0.22 + 0.18 * swing, 0.98 + 0.03 * swing },
                     tongs = -20 + 16 * swing, f = foot(phase), b = foot((phase + 0.5) % 1) }
 end
 

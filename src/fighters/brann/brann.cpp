@@ -592,6 +592,7 @@ void Vosk::Prepare() {
     camera->SetWorldPosition({at.x, at.y, was.z});
   }
   if (Brann* owner = p.TryGet()) {
+    if (owner->parentTrans) ground_ = owner->parentTrans->WorldPosition();
     owner->system->TimeStop(2.333333f, 0, 0);
     if (engine::Object* hitbox = BlazeChild(self, 10))
       if (auto* attack = hitbox->Get<Attack>()) {
@@ -619,9 +620,9 @@ void Vosk::Tick() {
 
 void Vosk::d() {
   isz = false;
+  // Beside her, or where she stood when the blaze began if she is gone.
   Brann* owner = p.TryGet();
-  if (!owner || !owner->parentTrans) return;
-  const engine::Vec3 at = owner->parentTrans->WorldPosition();
+  const engine::Vec3 at = owner && owner->parentTrans ? owner->parentTrans->WorldPosition() : ground_;
   for (Player& captive : engine::Living(p1)) PlaceCaptive(captive, {at.x, at.y}, {at.x, at.y + 8});
 }
 

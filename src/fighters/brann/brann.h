@@ -171,6 +171,7 @@ class Vosk : public engine::Component {
 
  private:
   bool camera_back_ = false;  ///< d1 has run
+  engine::Vec3 ground_{};     ///< where the owner stood when it began
 };
 
 /// The blaze's damage for an owner's health: more the less she has left.
