@@ -429,10 +429,10 @@ local templates = {
   brann_spark = fx.spark("brann_spark", { picture = pics .. "spark_hit", height = 1.1, ahead = 0.15, size = 0.5 }),
 
   -- The arcs of the chain's swings, carried by her body while their step plays.
-  brann_a1 = effect("brann_a1", 0.25, { picture("Arc", "arc_hammer", { 0.75, 1.35 }, 0.42, 5, -60) }),
+  brann_a1 = effect("brann_a1", 0.25, { picture("Arc", "arc_hammer", { 0.70, 1.30 }, 0.6, 5, -60) }),
   brann_a2 = effect("brann_a2", 0.25, { picture("Bite", "flame_burst", { 1.05, 1.10 }, 0.45, 5) }),
-  brann_a3 = effect("brann_a3", 0.25, { picture("Arc", "arc_hammer", { 0.70, 1.30 }, 0.42, 5, 20) }),
-  brann_a4 = effect("brann_a4", 0.35, { picture("Arc", "arc_hammer", { 0.55, 1.20 }, 0.48, 5, 100),
+  brann_a3 = effect("brann_a3", 0.25, { picture("Arc", "arc_hammer", { 0.65, 1.35 }, 0.6, 5, 20) }),
+  brann_a4 = effect("brann_a4", 0.35, { picture("Arc", "arc_hammer", { 0.55, 1.20 }, 0.65, 5, 100),
                                         picture("Sparks", "spark_hit", { 1.00, 0.20 }, 0.6, 6) }),
   -- Step 5: fire at her feet as she lands the blink, the grab's flare, and the grab itself, held ahead of her.
   brann_a5 = effect("brann_a5", 0.4, { picture("Ring", "fire_ring", { 0.3, 0.05 }, 0.45, 2) }),
