@@ -151,7 +151,7 @@ TEST(Brann, TheLessHealthTheHarderHerBodyAndTheBlaze) {
   EXPECT_FLOAT_EQ(BodyDamage(34000, true), 520);
   EXPECT_FLOAT_EQ(VoskDamage(17000, false), 11500);
   EXPECT_FLOAT_EQ(VoskDamage(0, false), 17500);
-  EXPECT_FLOAT_EQ(VoskDamage(10000, false), 13970) << "the whole part of 8470.6, and 5500";
+  EXPECT_FLOAT_EQ(VoskDamage(10000, false), 13970) << "8470.6 cut to a whole number, and 5500";
   EXPECT_FLOAT_EQ(VoskDamage(30000, true), 17500);
   // The price: all of it outside the enhanced mode.
   EXPECT_FLOAT_EQ(HealthAfterBlaze(17000, false), 0);
