@@ -103,6 +103,24 @@ return {
              "U 或 I 之后5秒内（能量条），J 变为一记强化重砸。\n" ..
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
+    -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
+    Brann = {
+      class = "PlayerInformation",
+      playername = "Brann",
+      playertag = "炉心铁匠",
+      playersprite = "fighters/brann/portrait_small",
+      playersprite2 = "fighters/brann/portrait_small",
+      playersprite3 = "fighters/brann/portrait_large",
+      player = "Brann",
+      type = 2,
+      intr = "胸中燃着熔炉的女铁匠，一手铁锤一手火钳。\n" ..
+             "血量高时炉火吞噬她的生命（每秒140点），脚步沉重；血量低于11500后脚步变快、不再流失，血越少锤越重。\n" ..
+             "J：五段连击，在每一击收势时再按 J 接下一击；第五击闪身上前用火钳钳住对手。钳住时按 I：抡锤砸下。\n" ..
+             "U：持锤前冲，撞上对手即止（冷却12.5秒）；之后约2秒内再按 U：跃起砸地，落点可用方向键控制。\n" ..
+             "砸地之后按 I：火钳扫地引火再追一锤；按 J：闪身钳住。\n" ..
+             "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
+             "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
+             "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
     -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
     Wendor = {
       class = "PlayerInformation",

@@ -136,8 +136,10 @@ table.insert(canvas.components, {
   t = grids .. "Fighters/Grid/Content", t1 = grids .. "Scrolls/Grid/Content", t2 = grids .. "Summons/Grid/Content",
   p1 = "/Canvas/P1Panel/P1", p2 = "/Canvas/P2Panel/P2", p1m = "/Canvas/P1Panel/P1Items", p2m = "/Canvas/P2Panel/P2Items",
   -- The computer's roster in teams of three, with each one's scroll and summon ("" for none).
-  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath" },
-  m6m = { "雷灯·天击", "纸伞·护身", "莲灯·回春", "铜钟·不动", "狮灯·怒吼", "忍体术·御" }, m6t = { "", "", "", "", "", "" },
+  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath", "Brann", "Dovren", "Brann" },
+  m6m = { "雷灯·天击", "纸伞·护身", "莲灯·回春", "铜钟·不动", "狮灯·怒吼", "忍体术·御", "霜灯·冻雪", "灯芯·复燃",
+          "火灯矢·豪炎矢" },
+  m6t = { "", "", "", "", "", "", "", "", "" },
   ["暴怒"] = "爆竹·狂怒", ["活"] = "莲灯·回春", ["查克拉"] = "灯火·聚气",
   None = "", None1 = "None", Null = "Null", Boss = "",
   inf = "Information", bag = "Bag", settings = "Settings",

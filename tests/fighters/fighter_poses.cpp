@@ -90,6 +90,19 @@ const std::vector<Fighter>& Fighters() {
        {{"Attack_a", 6, 10}, {"Attack_b", 8, 12}, {"Attack_c", 12, 16}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Flash", "Smoke"},
        {-0.43f, 0.635f}},  // the tube's butt and mouth
+      {"brann",
+       {{"Attack_a", 0.5f, 0.8f},
+        {"Attack_b", 0.5f, 0.8f},
+        {"Attack_c", 0.5f, 0.8f},
+        {"Attack_d", 0.5f, 0.8f}},
+       {{"Attack_a", 8, 12},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 9, 13},
+        {"Attack_d", 11, 15},
+        {"Attack_f", 12, 16},
+        {"Brann_u2", 24, 28}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Catch", "Blaze", "Sparks", "Dust"},
+       {-0.13f, 0.50f}},  // the hammer's butt and the middle of its head
       {"cavin",
        {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.5f, 0.8f}},
        {{"Attack_a", 7, 11},
@@ -225,7 +238,8 @@ int main(int argc, char** argv) {
     body->Add<engine::CapsuleCollider>();          // a stance's window, where a fighter has one
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
       engine::Object* object = world.CreateObject(child, body);
-      if (std::string(child).starts_with("Hitbox")) object->Add<engine::BoxCollider>();
+      if (std::string(child).starts_with("Hitbox") || std::string(child) == "Catch")
+        object->Add<engine::BoxCollider>();
     }
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
       if (missing.find(" calls \"") != std::string::npos)
