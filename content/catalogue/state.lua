@@ -103,6 +103,7 @@ return {
              "U 或 I 之后5秒内（能量条），J 变为一记强化重砸。\n" ..
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
+
     -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
     Brann = {
       class = "PlayerInformation",
@@ -121,6 +122,8 @@ return {
              "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
              "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
              "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
+    },
+
     -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
     Wendor = {
       class = "PlayerInformation",
