@@ -132,9 +132,10 @@ table.insert(canvas.components, {
   p1 = "/Canvas/P1Panel/P1", p2 = "/Canvas/P2Panel/P2", p1m = "/Canvas/P1Panel/P1Items", p2m = "/Canvas/P2Panel/P2Items",
   -- The computer's roster in teams of three, with each one's scroll and summon ("" for none).
   m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath" },
-  m6m = { "None", "None", "None", "None", "None", "None" }, m6t = { "", "", "", "", "", "" },
+  m6m = { "None", "None", "None", "None", "None", "None" },
+  m6t = { "Carp", "蛞蝓", "熊猫", "鲨鱼", "Crane", "蛤蟆龙" },
   ["暴怒"] = "", ["活"] = "", ["查克拉"] = "",
-  None = "", None1 = "None", Null = "Null", Boss = "",
+  None = "None", None1 = "None", Null = "Null", Boss = "",
   inf = "Information", bag = "Bag", settings = "Settings",
   side = "/Canvas/Turn", need = "/Canvas/Need", sure = "/Canvas/Sure/Label",
   glow1 = "/Canvas/P1Panel/Glow", glow2 = "/Canvas/P2Panel/Glow",

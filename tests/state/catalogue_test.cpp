@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/content.h"
@@ -31,14 +33,22 @@ class Catalogue : public ::testing::Test {
     content.SetLoader(typeid(engine::Picture), [this](const std::string& name) -> const void* {
       return content.AddAsset(name, std::make_unique<engine::Picture>(name, "", 1, 1));
     });
-    // The records sections of the catalogue files, read together as the content loader reads them.
-    engine::Data records = engine::Data::object();
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "catalogue")) {
-      if (entry.path().extension() != ".lua") continue;
-      const engine::Data file = content.LoadLua("catalogue/" + entry.path().filename().string());
-      for (auto it = file.at("records").begin(); it != file.at("records").end(); ++it)
-        records[it.key()] = it.value();
+    // The records sections of the catalogue files and of the items' files (the scrolls and summons the
+    // catalogue lists), read together as the content loader reads them; the items' templates too.
+    std::vector<engine::Content::RecordSource> records;
+    const std::filesystem::path root(LANTERN_CONTENT_DIR);
+    for (const char* folder : {"catalogue", "items"}) {
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+        if (entry.path().extension() != ".lua") continue;
+        const std::string relative = std::filesystem::relative(entry.path(), root).generic_string();
+        const engine::Data file = content.LoadLua(relative);
+        if (file.contains("records"))
+          for (auto it = file.at("records").begin(); it != file.at("records").end(); ++it)
+            records.push_back({it.key(), it.value(), relative});
+        if (file.contains("templates"))
+          for (auto it = file.at("templates").begin(); it != file.at("templates").end(); ++it)
+            content.AddTemplate(it.key(), relative, it.value());
+      }
     }
     // The fighters' templates, which the catalogue entries name (kept as data; nothing is built here).
     for (const auto& folder :
@@ -51,7 +61,7 @@ class Catalogue : public ::testing::Test {
       for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
         content.AddTemplate(it.key(), file, it.value());
     }
-    content.LoadRecords(records, "content/catalogue");
+    content.LoadRecords(records);
   }
   template <class T>
   T& Get(const std::string& name) {
