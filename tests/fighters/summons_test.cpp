@@ -260,5 +260,29 @@ TEST(Summons, ThePandasCubRidesWithItsCallerAndSwats) {
   EXPECT_LT(b.right->healtha, health);
 }
 
+// The computer calls a summon against a guarded foe once the foe stands in its reach; the empty entry's
+// reach is negative, so it never waits on that one.
+TEST(Summons, TheComputerCallsASummonInReachButNeverNone) {
+  struct Case {
+    const char* name;
+    float along;
+    bool called;
+  };
+  for (const Case& c : {Case{"蛤蟆龙", 3.0f, true}, Case{"Crane", 2.6f, true}, Case{"Crane", 4.5f, false},
+                        Case{entries::kNone, 1.5f, false}}) {
+    SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(c.along));
+    Battle b;
+    b.PlaceFoe(true, c.along);
+    b.left->batib1 = true;  // a guarded foe: the computer reaches for its items
+    b.right->ai = true;
+    b.right->tongling = {b.content.Record<TonglingInformation>(c.name), c.name};
+    b.Frames(20);
+    EXPECT_EQ(b.right->tonglingcd > 0, c.called);
+    if (!c.called) {
+      EXPECT_EQ(b.right->mt, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace game

@@ -92,6 +92,43 @@ end
 
 local sets, templates, records = {}, {}, {}
 
+local puff_object
+-- The puff of lantern light a beast appears in: a warm flare at its heart with a glint over it, and
+-- scraps of red and gold festival paper thrown out, all gone in half a second. A child of the beast.
+do
+  local RED, GOLD = { 226, 78, 60, 255 }, { 246, 196, 84, 255 }
+  local scraps = { { RED, { 0.7, 0.5 }, 2 }, { GOLD, { -0.6, 0.6 }, -2 }, { RED, { -0.3, -0.5 }, 1.5 },
+                   { GOLD, { 0.5, -0.4 }, -1.5 } }
+  local tracks = {
+    grow("Flare", sized { [0] = 0.3, [5] = 1.6, [30] = 2.0 }),
+    color("Flare", { [0] = { 255, 240, 200, 255 }, [10] = { 255, 240, 200, 230 }, [30] = { 255, 240, 200, 0 } }),
+    grow("Glint", { [0] = 0.1, [4] = 0.9, [12] = 0.5, [22] = 0 }),
+    turn("Glint", { [0] = 0, [22] = 40 }),
+  }
+  local children = {
+    glow("Flare", { 0, 0 }, 0.3, { 255, 240, 200, 255 }),
+    { name = "Glint", scale = { 0.1, 0.1, 1 }, components = {
+      { class = "SpriteRenderer", picture = "fighters/shared/twinkle", order = 7 } } },
+  }
+  for i, sc in ipairs(scraps) do
+    local name, tint, out, turns = "Scrap_" .. i, sc[1], sc[2], sc[3]
+    children[#children + 1] = { name = name, components = {
+      { class = "SpriteRenderer", picture = "fighters/shared/paper_scrap", order = 7, color = tint } } }
+    tracks[#tracks + 1] = at(name, { [0] = { 0, 0 }, [8] = out, [30] = { out[1] * 1.3, out[2] - 0.5 } })
+    tracks[#tracks + 1] = turn(name, { [0] = 0, [30] = 360 * turns })
+    tracks[#tracks + 1] = color(name, { [0] = tint, [20] = tint, [30] = { tint[1], tint[2], tint[3], 0 } })
+  end
+  sets.summon_puff = one_state("Puff", 30, tracks)
+  puff_object = { components = { { class = "Animator", set = "summon_puff" } }, children = children }
+end
+-- A puff child at `at` (its beast's heart).
+local function puff(at)
+  local p = {}
+  for k, v in pairs(puff_object) do p[k] = v end
+  p.name, p.position = "Puff", { at[1], at[2], 0 }
+  return p
+end
+
 -- The spark where a beast's blow lands, and the splash where a water beast's does.
 templates.summon_spark = fx.spark("summon_spark", { picture = "fighters/dovren/spark_hit", height = 1.1, ahead = 0.1 })
 templates.summon_splash = fx.spark("summon_splash", { picture = pics .. "splash", height = 0.9, ahead = 0.1,
@@ -126,6 +163,7 @@ do
       { class = "PlaySound", sounds = { "battle/stone_slam" } },
     }, children = {
       lane(0, 1.3),
+      puff({ 0, 3.2 }),
       glow("Light", { 0, 0.8 }, 1.0, { 255, 214, 150, 200 }),
       { name = "Body", position = { 0, 3.4, 0 }, children = {
         picture("Beast", "panda", { 0, 0.1 }, 1, 3),
@@ -186,6 +224,7 @@ do
       { class = "PlaySound", sounds = { "battle/hit_heavy" } },
     }, children = {
       lane(0.7, 1.5),
+      puff({ 0.1, 0.5 }),
       glow("Light", { 0, 0.5 }, 1.0, { 170, 255, 210, 190 }),
       { name = "Body", position = { 0, 0, 0 }, children = {
         picture("Beast", "slug", { 0.05, 0.55 }, 1, 3),
@@ -298,6 +337,7 @@ do
       { class = "PlaySound", sounds = { "summons/spit", "battle/stone_slam" } },
     }, children = {
       { name = "Mouth", position = { 0.85, 0.6, 0 } },
+      puff({ 0.1, 0.7 }),
       glow("Light", { 0.1, 0.6 }, 1.0, { 220, 255, 160, 180 }),
       { name = "Body", position = { 0, 2.0, 0 }, children = {
         picture("Beast", "toad", { 0.1, 0.8 }, 1, 3),
@@ -335,7 +375,7 @@ do
     at("", { [0] = { -2.2, 0 }, [80] = { 6.8, 0 } }),
     windows("", { { 14, 30 }, { 32, 48 }, { 50, 66 } }),
   }
-  local children = { lane(0.3, 1.3) }
+  local children = { lane(0.3, 1.3), puff({ 0.3, 1.4 }) }
   local function wave(phase, height, lift)
     local keys = {}
     for f = 0, 84, 6 do
@@ -391,6 +431,7 @@ do
       { class = "PlaySound", sounds = { "battle/swing_heavy" } },
     }, children = {
       lane(0, 1.2),
+      puff({ 0, 3.1 }),
       { name = "Body", position = { 0, 3.1, 0 }, children = {
         glow("Light", { 0, 0 }, 1.8, { 220, 230, 255, 170 }),
         picture("Beast", "crane", { 0, 0 }, 1.4, 3),
@@ -456,6 +497,7 @@ do
   tracks[#tracks + 1] = windows("", strikes)
   local children = {
     lane(0, 1.7),
+    puff({ 0, 1.15 }),
     glow("Light", { 0, 1.15 }, 1.6, { 230, 200, 255, 170 }),
     { name = "Body", position = { 0, 1.15, 0 }, children = {
       picture("Beast", "moth", { 0, 0 }, 1.5, 3),
