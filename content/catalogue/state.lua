@@ -27,8 +27,9 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren" }, mj = {},
-      tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" }, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" }, mj = {},
+      tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" }, pl1 = {}, card = {}, ncard = {},
+      gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },
@@ -50,7 +51,24 @@ return {
              "O：耗4点奥义，时间停住，扁担卷起风暴把对手高高掀起。",
     },
 
-    -- Catalogue index 2: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 1.
+    Lumeth2 = {
+      class = "PlayerInformation",
+      playername = "Lumeth2",
+      playertag = "风筝铺小学徒",
+      playersprite = "fighters/lumeth2/portrait_small",
+      playersprite2 = "fighters/lumeth2/portrait_small",
+      playersprite3 = "fighters/lumeth2/portrait_large",
+      player = "Lumeth2",
+      type = 1,
+      intr = "风筝铺里的小学徒，一只线轴，一兜碎纸。\n" ..
+             "J：线轴四连击，在每一击收势时再按 J 接下一击，第三击扬手撒出碎纸，第四击抡轴转圈把对手掀起。\n" ..
+             "U：放出线来抡转线轴，在身前转成一只风轮；抡转一停风轮就散（冷却9秒）。\n" ..
+             "I：举起纸鸢挡在身前，一路小跑撞向对手（冷却11秒）。\n" ..
+             "O：耗4点奥义，时间停住，碎纸和小风筝围着学徒越卷越大，化作风暴把对手高高掀起。",
+    },
+
+    -- Catalogue index 2.
     Perrow = {
       class = "PlayerInformation",
       playername = "Perrow",
@@ -66,7 +84,7 @@ return {
              "I：在脚前插下一座喷花，踩进去的对手被火花掀起；喷花喷射时他站稳不动（冷却12秒）。\n" ..
              "O：耗4点奥义，时间停住，跪地扛筒点燃大火箭，横穿全场把对手高高炸起。",
     },
-    -- Catalogue index 3: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 3.
     Jorvath = {
       class = "PlayerInformation",
       playername = "Jorvath",

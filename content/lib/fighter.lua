@@ -143,6 +143,63 @@ function fighter.transitions(set, o)
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end
 
+-- The parameters of every fighter's animation set, and `extra` ones of its own.
+function fighter.parameters(extra)
+  local out = {
+    Attack = "int",       -- the chain step now playing, 0 none
+    Uji = "trigger",      -- U skill
+    Iji = "trigger",      -- I skill
+    Aoyi = "trigger",     -- ultimate
+    Ti = "trigger",       -- escape
+    mj = "trigger",       -- scroll
+    tl = "trigger",       -- summon
+    Die = "bool",         -- knocked out
+    Jiang = "float",      -- stun time left
+    Stand = "bool",       -- forced to the feet
+    Fly = "bool",         -- airborne
+    Running = "float",    -- walking speed, units a second
+  }
+  for k, v in pairs(extra or {}) do out[k] = v end
+  return out
+end
+
+-- The states every fighter's set has, on the pose names every fighter defines: the stance ("guard",
+-- "guard_low") and the walk, the escape ("duck"), the scroll ("seal") and the summon ("raise"), hurt,
+-- launched, down, getting up and knocked out ("hurt", "hurt_after", "hurt_heavy", "hurt_heavy_low",
+-- "hurt_heavy_after", "fly_1" to "fly_3", "down", "sit_push", "sit_up", "crouch_up", "buckle",
+-- "knocked_out"); then the fighter's `own` states. `o.idle` is the stance's loop in frames, `o.walk` the
+-- walk's keys and `o.walk_frames` its length, `o.cry` the sound the summon is called with, `o.lying` the
+-- hurt box's tracks by frame (`fighter.lying` by default) and `o.getup` the get-up's frames and keys.
+function fighter.states(o, own)
+  local keys, lying = fighter.keys, o.lying or fighter.lying
+  local getup = o.getup or { frames = 30, sit_push = 4, sit_up = 9, crouch_up = 18 }
+  local out = {
+    Idle = anim.loop { tag = "idle", frames = o.idle, poses = { [0] = "guard", [o.idle // 2] = "guard_low", [o.idle] = "guard" },
+                       events = { [0] = "Normal" } },
+    Run = anim.loop { tag = "run", frames = o.walk_frames, ease = "linear", speed = 0.2, speed_parameter = "Running",
+                      poses = o.walk, events = { [0] = "Normal" } },
+    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
+    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
+               events = { [14] = "Mijuan2" } },
+    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+                 events = { [6] = { "PlaySound.Sound", o.cry }, [16] = "Tongling2" } },
+    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
+    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
+                    events = { [0] = "Normal" } },
+    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
+    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
+            tracks = lying { [0] = true } },
+    Getup = { tag = "j", frames = getup.frames,
+              poses = keys { 0, "down", getup.sit_push, "sit_push", getup.sit_up, "sit_up", getup.crouch_up, "crouch_up",
+                             getup.frames, "guard" },
+              events = { [2] = "Getup" }, tracks = lying { [0] = true, [getup.crouch_up] = false } },
+    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
+  }
+  for k, v in pairs(own or {}) do out[k] = v end
+  return out
+end
+
 -- The skeleton every fighter drawn on the shared figure shares: the bones over the baked pieces, with
 -- `o.prop` the piece in the front fist (the "prop" bone), `o.extra` further bones (props in the back fist,
 -- trailing pieces), and the two-bone limbs; `o.hat = false` for a figure without a hat piece. Returns

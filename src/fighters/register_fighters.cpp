@@ -2,6 +2,7 @@
 
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
+#include "fighters/lumeth2/lumeth2.h"
 #include "fighters/perrow/perrow.h"
 
 namespace game {
@@ -9,6 +10,7 @@ namespace game {
 void RegisterFighters(engine::Registry& registry) {
   registry.Register<Dovren>("Dovren");
   registry.Register<Dv_i>("Dv_i");
+  registry.Register<Lumeth2>("Lumeth2");
   registry.Register<Perrow>("Perrow");
   registry.Register<Per_u>("Per_u");
   registry.Register<Per_i>("Per_i");

@@ -26,16 +26,38 @@ SDL_BlendMode ToSdl(engine::Blend blend) {
   return blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
+/// The corner a share `t` of the way from `a` to `b`, with its colour and texture coordinate.
+engine::Vertex Lerp(const engine::Vertex& a, const engine::Vertex& b, float t) {
+  engine::Vertex v;
+  v.position = a.position + (b.position - a.position) * t;
+  v.uv = a.uv + (b.uv - a.uv) * t;
+  v.color = {a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
+             a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t};
+  return v;
+}
+
+/// SDL's software renderer samples the wrong texels over part of a textured triangle that covers
+/// much more than a few hundred thousand pixels (a panel's middle at 2400x1080 shows streaks).
+/// Such triangles are cut into quarters and each piece is drawn by itself: drawn together, SDL takes
+/// neighbouring pieces for rectangles and loses some. Only triangles wholly within the output are
+/// cut: pieces that reach past its edge come out black or stop the program in SDL, while whole
+/// triangles that do so, such as a stage's far layers, are drawn right.
+constexpr float kLargestTriangleArea = 600.0f * 600.0f;
+
+bool IsLarge(const engine::Vertex& a, const engine::Vertex& b, const engine::Vertex& c, engine::Vec2 output) {
+  for (const engine::Vertex* v : {&a, &b, &c})
+    if (!(v->position.x >= 0 && v->position.y >= 0 && v->position.x <= output.x && v->position.y <= output.y))
+      return false;
+  const float width = std::max({a.position.x, b.position.x, c.position.x}) -
+                      std::min({a.position.x, b.position.x, c.position.x});
+  const float height = std::max({a.position.y, b.position.y, c.position.y}) -
+                       std::min({a.position.y, b.position.y, c.position.y});
+  return width * height > kLargestTriangleArea;
+}
+
 /// Cuts a convex polygon to the part inside a rectangle, interpolating colours and texture coordinates.
 std::vector<engine::Vertex> ClipPolygon(std::vector<engine::Vertex> polygon, const engine::Rect& rect) {
-  auto lerp = [](const engine::Vertex& a, const engine::Vertex& b, float t) {
-    engine::Vertex v;
-    v.position = a.position + (b.position - a.position) * t;
-    v.uv = a.uv + (b.uv - a.uv) * t;
-    v.color = {a.color.r + (b.color.r - a.color.r) * t, a.color.g + (b.color.g - a.color.g) * t,
-               a.color.b + (b.color.b - a.color.b) * t, a.color.a + (b.color.a - a.color.a) * t};
-    return v;
-  };
+  const auto lerp = Lerp;
   // Each edge of the rectangle as: signed distance inside (>= 0 keeps).
   const std::array<std::function<float(engine::Vec2)>, 4> inside = {
       [&](engine::Vec2 p) { return p.x - rect.x; }, [&](engine::Vec2 p) { return rect.x + rect.w - p.x; },
@@ -160,21 +182,27 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
                          // SDL refuses a whole draw for one coordinate a rounding step past 0 or 1.
                          {std::clamp(v.uv.x, 0.0f, 1.0f), std::clamp(v.uv.y, 0.0f, 1.0f)}});
   };
-  if (clip_) {
+  const std::size_t corners = indices.empty() ? vertices.size() : indices.size() - indices.size() % 3;
+  auto corner = [&](std::size_t i) -> const engine::Vertex* {
+    const std::size_t at = indices.empty() ? i : static_cast<std::size_t>(indices[i]);
+    return at < vertices.size() ? &vertices[at] : nullptr;
+  };
+  const engine::Vec2 output = OutputSize();
+  bool large = false;
+  for (std::size_t i = 0; !large && i + 2 < corners; i += 3) {
+    const engine::Vertex *a = corner(i), *b = corner(i + 1), *c = corner(i + 2);
+    if (!a || !b || !c) return;
+    large = IsLarge(*a, *b, *c, output);
+  }
+  if (clip_ || large) {
     // Triangles are cut to the clip here: SDL's software renderer drops a triangle that crosses its clip.
-    const std::size_t corners = indices.empty() ? vertices.size() : indices.size();
     for (std::size_t i = 0; i + 2 < corners; i += 3) {
-      std::vector<engine::Vertex> triangle(3);
-      for (std::size_t k = 0; k < 3; ++k) {
-        const std::size_t at = indices.empty() ? i + k : static_cast<std::size_t>(indices[i + k]);
-        if (at >= vertices.size()) return;
-        triangle[k] = vertices[at];
-      }
-      const auto polygon = ClipPolygon(std::move(triangle), *clip_);
-      for (std::size_t k = 1; k + 1 < polygon.size(); ++k) {
-        add(polygon[0]);
-        add(polygon[k]);
-        add(polygon[k + 1]);
+      std::vector<engine::Vertex> triangle = {*corner(i), *corner(i + 1), *corner(i + 2)};
+      if (clip_) triangle = ClipPolygon(std::move(triangle), *clip_);
+      for (std::size_t k = 1; k + 1 < triangle.size(); ++k) {
+        add(triangle[0]);
+        add(triangle[k]);
+        add(triangle[k + 1]);
       }
     }
     indices = {};
@@ -195,9 +223,51 @@ void SdlRenderer::Draw(const engine::Texture* texture, std::span<const engine::V
   // Every texture of the game comes from this renderer.
   SDL_Texture* sdl_texture = static_cast<const SdlTexture*>(texture)->texture();
   SDL_SetTextureBlendMode(sdl_texture, ToSdl(blend));
+  if (large) {
+    DrawPiecewise(sdl_texture, output);
+    return;
+  }
   const int index_count = static_cast<int>(indices.size() - indices.size() % 3);
   if (SDL_RenderGeometry(renderer_, sdl_texture, vertices_.data(), static_cast<int>(vertices_.size()),
                          index_count > 0 ? indices.data() : nullptr, index_count) != 0) {
+    if (!reported_draw_error_) engine::Log::Error("drawing failed: {}", SDL_GetError());
+    reported_draw_error_ = true;
+  }
+}
+
+void SdlRenderer::DrawPiecewise(SDL_Texture* texture, engine::Vec2 output) {
+  std::vector<SDL_Vertex> triangles;
+  triangles.swap(vertices_);
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3)
+    DrawPiece(texture, triangles[i], triangles[i + 1], triangles[i + 2], output);
+  triangles.swap(vertices_);
+}
+
+void SdlRenderer::DrawPiece(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b,
+                            const SDL_Vertex& c, engine::Vec2 output) {
+  auto to_engine = [](const SDL_Vertex& v) {
+    return engine::Vertex{{v.position.x, v.position.y},
+                          engine::Color::Bytes(v.color.r, v.color.g, v.color.b, v.color.a),
+                          {v.tex_coord.x, v.tex_coord.y}};
+  };
+  const engine::Vertex ea = to_engine(a), eb = to_engine(b), ec = to_engine(c);
+  if (IsLarge(ea, eb, ec, output)) {
+    auto mid = [](const SDL_Vertex& p, const SDL_Vertex& q) {
+      auto half = [](Uint8 x, Uint8 y) { return static_cast<Uint8>((x + y + 1) / 2); };
+      return SDL_Vertex{{(p.position.x + q.position.x) / 2, (p.position.y + q.position.y) / 2},
+                        {half(p.color.r, q.color.r), half(p.color.g, q.color.g), half(p.color.b, q.color.b),
+                         half(p.color.a, q.color.a)},
+                        {(p.tex_coord.x + q.tex_coord.x) / 2, (p.tex_coord.y + q.tex_coord.y) / 2}};
+    };
+    const SDL_Vertex ab = mid(a, b), bc = mid(b, c), ca = mid(c, a);
+    DrawPiece(texture, a, ab, ca, output);
+    DrawPiece(texture, ab, b, bc, output);
+    DrawPiece(texture, ca, bc, c, output);
+    DrawPiece(texture, ab, bc, ca, output);
+    return;
+  }
+  const SDL_Vertex piece[3] = {a, b, c};
+  if (SDL_RenderGeometry(renderer_, texture, piece, 3, nullptr, 0) != 0) {
     if (!reported_draw_error_) engine::Log::Error("drawing failed: {}", SDL_GetError());
     reported_draw_error_ = true;
   }

@@ -63,9 +63,14 @@ class SdlRenderer : public engine::Renderer {
   std::vector<std::uint8_t> ReadTarget(int& width, int& height);
 
   SDL_Renderer* renderer_;
-  SDL_Surface* surface_ = nullptr;    ///< the offscreen target, owned with the renderer; null for a window
-  std::shared_ptr<void> alive_;       ///< textures watch it to know whether the renderer still exists
-  std::vector<SDL_Vertex> vertices_;  ///< reused for every draw call
+  SDL_Surface* surface_ = nullptr;  ///< the offscreen target, owned with the renderer; null for a window
+  std::shared_ptr<void> alive_;     ///< textures watch it to know whether the renderer still exists
+  /// Draws the triangles in `vertices_` one by one, cutting large ones into quarters.
+  void DrawPiecewise(SDL_Texture* texture, engine::Vec2 output);
+  void DrawPiece(SDL_Texture* texture, const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c,
+                 engine::Vec2 output);
+
+  std::vector<SDL_Vertex> vertices_;        ///< reused for every draw call
   std::unique_ptr<engine::Texture> white_;  ///< one white texel, for flat colour
   std::optional<engine::Rect> clip_;        ///< in whole output pixels
   bool keep_pictures_ = false;

@@ -29,14 +29,6 @@ namespace {
 /// The battle system, a camera and a sound source, with two Dovrens spawned from the template.
 struct Battle : FighterBattle<Dovren> {
   Battle() : FighterBattle<Dovren>("Dovren") {}
-  /// Puts a fighter's chain at a step and a normalized time, as the frame step sees it.
-  static void At(Dovren& fighter, const char* state, float time, int step) {
-    fighter.stateInfo.name = state;
-    fighter.stateInfo.tag = "a";
-    fighter.stateInfo.normalized_time = time;
-    fighter.hitCount = step;
-    fighter.skill = 0;
-  }
 };
 
 TEST(Dovren, TheCatalogueEntryIsTheTemplate) {

@@ -1,6 +1,8 @@
 #pragma once
 // A small battle for a fighter's own tests: the battle system, a camera and a sound source, with two of the
 // fighter spawned from the real template, animation set and records.
+#include <gtest/gtest.h>
+
 #include <string>
 
 #include "battle/battle_system.h"
@@ -89,6 +91,39 @@ struct FighterBattle {
       world.Frame();
     }
     return fighter.stateInfo.IsName(state);
+  }
+  /// Moves the right fighter to stand `apart` units ahead of the left one.
+  void StandApart(float apart) {
+    right->rig->SetPosition({apart, right->rig->position().y});
+    world.Frame();
+  }
+  /// Puts a fighter's chain at a step and a normalized time, as the frame step sees it.
+  static void At(Fighter& fighter, const char* state, float time, int step) {
+    fighter.stateInfo.name = state;
+    fighter.stateInfo.tag = "a";
+    fighter.stateInfo.normalized_time = time;
+    fighter.hitCount = step;
+    fighter.skill = 0;
+  }
+  /// Fails the test for every error the world has reported.
+  void ExpectNoErrors() {
+    for (const auto& error : world.errors()) ADD_FAILURE() << error;
+  }
+  /// The left fighter, put under the computer, asks for its own row of the rules with its own pause, and
+  /// the U starter the rules press is its own: it reaches `u_state`.
+  void ExpectComputerRow(const char* row, const char* u_state) {
+    std::string asked;
+    const float* pause = nullptr;
+    SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
+      asked = moves.fighter;
+      pause = moves.pause;
+      moves.skill_u();
+    });
+    left->ai = true;
+    world.Frame();
+    EXPECT_EQ(asked, row);
+    EXPECT_EQ(pause, &left->mt);
+    EXPECT_TRUE(FramesUntil(*left, u_state, 5)) << "its U is its own";
   }
   /// The live root objects that carry a component of type T.
   template <class T>

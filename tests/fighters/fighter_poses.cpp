@@ -65,6 +65,16 @@ const std::vector<Fighter>& Fighters() {
         {"Skill_u", 11, 15}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust"},
        {-1.04f, 1.04f}},  // the pole's two ends, half its length from the grip
+      {"lumeth2",
+       {{"Attack_a", 0.3f, 0.8f}, {"Attack_b", 0.4f, 0.8f}, {"Attack_c", 0.4f, 0.8f}},
+       {{"Attack_a", 6, 10},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 10, 24},
+        {"Lm2_i", 12, 20}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Hitbox_i", "Dust", "Arc_a", "Arc_b", "Scraps_c",
+        "Arc_d", "Kite", "Gather"},
+       {-0.18f, 0.18f}},  // the spool's rim either side of its hub
       {"jorvath",
        {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}},
        {{"Attack_a", 8, 12},

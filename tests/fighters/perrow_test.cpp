@@ -14,10 +14,7 @@ namespace {
 
 struct Battle : FighterBattle<Perrow> {
   /// The right one stands `apart` units ahead of the left one.
-  explicit Battle(float apart = 1.4f) : FighterBattle<Perrow>("Perrow") {
-    right->rig->SetPosition({apart, right->rig->position().y});
-    world.Frame();
-  }
+  explicit Battle(float apart = 1.4f) : FighterBattle<Perrow>("Perrow") { StandApart(apart); }
   /// The living top-level objects' components of a kind.
   template <class T>
   std::vector<T*> Living() {
@@ -31,16 +28,6 @@ struct Battle : FighterBattle<Perrow> {
     for (engine::Object* o : world.Roots())
       if (o->name == "perrow_burst(Clone)" && !o->PendingDestroy()) out.push_back(o);
     return out;
-  }
-  static void At(Perrow& fighter, const char* state, float time, int step) {
-    fighter.stateInfo.name = state;
-    fighter.stateInfo.tag = "a";
-    fighter.stateInfo.normalized_time = time;
-    fighter.hitCount = step;
-    fighter.skill = 0;
-  }
-  void ExpectNoErrors() {
-    for (const auto& error : world.errors()) ADD_FAILURE() << error;
   }
 };
 

@@ -170,5 +170,54 @@ TEST(SdlRenderer, ATextureMayOutliveItsRenderer) {
   SUCCEED();
 }
 
+// A panel's middle at 2400x1080 is one quad well over a thousand pixels across that shows the inner part of
+// its picture; the software renderer once drew part of it from the wrong texels.
+TEST(LargeTriangles, AQuadOverMostOfALargeOutputShowsOnlyTheTexelsItMapsTo) {
+  constexpr int kWide = 2400, kHigh = 1080;
+  auto renderer = SdlRenderer::CreateOffscreen(kWide, kHigh);
+  ASSERT_TRUE(renderer);
+  // A panel-sized picture: orange inside, a blue frame 72 texels wide around it.
+  constexpr int kPictureWide = 720, kPictureHigh = 540, kFrame = 72;
+  std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPictureWide) * kPictureHigh * 4);
+  for (int y = 0; y < kPictureHigh; ++y)
+    for (int x = 0; x < kPictureWide; ++x) {
+      const bool inside =
+          x >= kFrame && x < kPictureWide - kFrame && y >= kFrame && y < kPictureHigh - kFrame;
+      const std::array<std::uint8_t, 4> texel = inside ? std::array<std::uint8_t, 4>{230, 120, 40, 255}
+                                                       : std::array<std::uint8_t, 4>{0, 0, 255, 255};
+      std::copy(texel.begin(), texel.end(),
+                rgba.begin() + (static_cast<std::ptrdiff_t>(y) * kPictureWide + x) * 4);
+    }
+  auto texture = renderer->CreateTexture(kPictureWide, kPictureHigh, rgba.data());
+  ASSERT_TRUE(texture);
+  renderer->Clear(Color::Bytes(0, 0, 0));
+  // Nine-sliced as panels are: a 4x4 grid of corners, the frame kept at 108 pixels on screen.
+  const float xs[4] = {500, 608, 1792, 1900}, ys[4] = {1040, 932, 148, 40};
+  const float us[4] = {0, 0.1f, 0.9f, 1}, vs[4] = {1, 1 - 72.0f / 540, 72.0f / 540, 0};
+  std::vector<Vertex> vertices;
+  for (int j = 0; j < 4; ++j)
+    for (int i = 0; i < 4; ++i) vertices.push_back({{xs[i], ys[j]}, Color{}, {us[i], vs[j]}});
+  std::vector<int> indices;
+  for (int j = 0; j < 3; ++j)
+    for (int i = 0; i < 3; ++i) {
+      const int at = j * 4 + i;
+      for (int index : {at, at + 1, at + 5, at, at + 5, at + 4}) indices.push_back(index);
+    }
+  renderer->Draw(texture.get(), vertices, indices, engine::Blend::Normal);
+  renderer->Present();
+  int width = 0, height = 0;
+  const auto pixels = renderer->ReadPixels(width, height);
+  ASSERT_EQ(width, kWide);
+  int wrong = 0;
+  for (int py = 160; py < 920; py += 20)
+    for (int px = 620; px < 1780; px += 20) {
+      const std::size_t i = (static_cast<std::size_t>(py) * kWide + px) * 4;
+      if (std::abs(pixels[i] - 230) > 3 || std::abs(pixels[i + 1] - 120) > 3 ||
+          std::abs(pixels[i + 2] - 40) > 3)
+        ++wrong;
+    }
+  EXPECT_EQ(wrong, 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -172,6 +172,44 @@ class Runner {
       Frames(1);
       input.PointerUp(0, spot->center);
       Frames(1);
+    } else if (command == "double-tap") {
+      // Two taps at the button's centre within four frames, the second whether or not the first has
+      // hidden or moved the button: the quickest a player taps twice.
+      if (words.size() < 2) return fail("double-tap LABEL");
+      const std::string label = text.substr(text.find(words[1]));
+      auto spot = world_.ui().FindButton(label);
+      if (!spot) return fail("no visible button \"" + label + "\"");
+      if (spot->covered()) return fail("the button is covered by " + spot->cover->name);
+      for (int i = 0; i < 2; ++i) {
+        input.PointerDown(0, spot->center);
+        Frames(1);
+        input.PointerUp(0, spot->center);
+        Frames(1);
+      }
+    } else if (command == "tap-both") {
+      // Two fingers on two buttons in the same frame, lifted together in the next.
+      const auto bar = text.find('|');
+      const auto start = text.find("tap-both") + 8;
+      if (bar == std::string::npos) return fail("tap-both LABEL | LABEL");
+      auto trim = [](std::string s) {
+        s.erase(0, s.find_first_not_of(' '));
+        s.erase(s.find_last_not_of(' ') + 1);
+        return s;
+      };
+      const std::string labels[2] = {trim(text.substr(start, bar - start)), trim(text.substr(bar + 1))};
+      engine::Vec2 centers[2];
+      for (int i = 0; i < 2; ++i) {
+        auto spot = world_.ui().FindButton(labels[i]);
+        if (!spot) return fail("no visible button \"" + labels[i] + "\"");
+        if (spot->covered()) return fail("the button is covered by " + spot->cover->name);
+        centers[i] = spot->center;
+      }
+      input.PointerDown(1, centers[0]);
+      input.PointerDown(2, centers[1]);
+      Frames(1);
+      input.PointerUp(1, centers[0]);
+      input.PointerUp(2, centers[1]);
+      Frames(1);
     } else if (command == "shot") {
       if (words.size() != 2) return fail("shot FILE.png");
       if (!harness_.Shot(words[1])) return fail("cannot take a picture");
@@ -210,7 +248,9 @@ class Runner {
       if (!SpawnOnFighter(words[1], words[2] == "right"))
         return fail("no template " + words[1] + " or no fighter");
     } else if (command == "set") {
-      if (words.size() < 3) return fail("set RECORD.FIELD VALUE, or set /Object/Path:Class.field VALUE");
+      if (words.size() < 3)
+        return fail(
+            "set RECORD.FIELD VALUE, set left|right.FIELD VALUE, or set /Object/Path:Class.field VALUE");
       if (!Set(words[1], ParseValue(text.substr(text.find(words[1]) + words[1].size() + 1))))
         return fail("cannot set " + words[1]);
     } else {
@@ -290,10 +330,32 @@ class Runner {
     return false;
   }
 
+  /// A field of the fighter on one side ("left.healtha"), whatever its object is called.
+  bool SetOnFighter(bool right, const std::string& field_name, const engine::Data& value) {
+    for (engine::Object* root : world_.FindAllWithTag("Player")) {
+      engine::Object* body = root->Child(0);
+      auto* fighter = body ? body->Get<game::Player>() : nullptr;
+      if (!fighter || fighter->lra != right) continue;
+      const engine::ClassInfo* info = fighter->info();
+      const engine::FieldInfo* field = info ? info->FindField(field_name) : nullptr;
+      if (!field || !info->self) return false;
+      engine::ReadContext context("set", nullptr);
+      try {
+        field->ops->Read(field->address(info->self(fighter)), value, context);
+      } catch (const engine::ContentError&) {
+        return false;
+      }
+      return true;
+    }
+    return false;
+  }
+
   bool Set(const std::string& path, const engine::Data& value) {
     if (!path.empty() && path[0] == '/') return SetOnObject(path, value);
     const auto dot = path.find('.');
     if (dot == std::string::npos) return false;
+    if (path.substr(0, dot) == "left" || path.substr(0, dot) == "right")
+      return SetOnFighter(path.substr(0, dot) == "right", path.substr(dot + 1), value);
     const char* record = RecordFor(path.substr(0, dot));
     if (!record) return false;
     auto [info, instance] = harness_.content().FindAnyRecord(record);

@@ -147,26 +147,9 @@ local lunge, lying = shared.lunge, shared.lying
 local set = {
   figure = "dovren",
   start = "Idle",
-  parameters = {
-    Attack = "int",       -- the chain step now playing, 0 none
-    Uji = "trigger",      -- U skill
-    Iji = "trigger",      -- I skill
-    Aoyi = "trigger",     -- ultimate
-    Ti = "trigger",       -- escape
-    mj = "trigger",       -- scroll
-    tl = "trigger",       -- summon
-    Die = "bool",         -- knocked out
-    Jiang = "float",      -- stun time left
-    Stand = "bool",       -- forced to his feet
-    Fly = "bool",         -- airborne
-    Running = "float",    -- walking speed, units a second
-  },
-  states = {
-    Idle = anim.loop { tag = "idle", frames = 60, poses = { [0] = "guard", [30] = "guard_low", [60] = "guard" },
-                       events = { [0] = "Normal" } },
-    Run = anim.loop { tag = "run", frames = 24, ease = "linear", speed = 0.2, speed_parameter = "Running", poses = walk,
-                      events = { [0] = "Normal" } },
+  parameters = shared.parameters(),
 
+  states = shared.states({ idle = 60, walk = walk, walk_frames = 24, cry = 2 }, {
     Attack_a = { tag = "a", frames = 30,
       poses = keys { 0, "guard", 5, "jab_wind", 7, "jab", 10, "jab", 24, "jab_hold", 30, "guard" },
       tracks = { anim.on("Hitbox_a", "BoxCollider", 6, 10) },
@@ -200,24 +183,7 @@ local set = {
       tracks = { anim.set("残影.openGhoseEffect", anim.window(24, 70)) },
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
                  [46] = { "PlaySound.Sound", 1 }, [64] = { "PlaySound.Sound", 1 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying { [0] = true } },
-    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
-  },
+  }),
   transitions = {},
 }
 for _, t in ipairs({

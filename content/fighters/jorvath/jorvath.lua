@@ -160,28 +160,12 @@ local function lying_down(at) return lying(at, stand_box, lie_box) end
 local set = {
   figure = "jorvath",
   start = "Idle",
-  parameters = {
-    Attack = "int",       -- the chain step now playing, 0 none
-    Uji = "trigger",      -- U skill
-    Iji = "trigger",      -- I skill
-    Aoyi = "trigger",     -- ultimate
+  parameters = shared.parameters({
     Strengthen = "trigger",  -- the strengthened strike
     ["Normalized Time"] = "float",  -- how far the U slam has played; a large value ends it
-    Ti = "trigger",       -- escape
-    mj = "trigger",       -- scroll
-    tl = "trigger",       -- summon
-    Die = "bool",         -- knocked out
-    Jiang = "float",      -- stun time left
-    Stand = "bool",       -- forced to his feet
-    Fly = "bool",         -- airborne
-    Running = "float",    -- walking speed, units a second
-  },
-  states = {
-    Idle = anim.loop { tag = "idle", frames = 72, poses = { [0] = "guard", [36] = "guard_low", [72] = "guard" },
-                       events = { [0] = "Normal" } },
-    Run = anim.loop { tag = "run", frames = 24, ease = "linear", speed = 0.2, speed_parameter = "Running", poses = walk,
-                      events = { [0] = "Normal" } },
-
+  }),
+  states = shared.states({ idle = 72, walk = walk, walk_frames = 24, cry = 2, lying = lying_down,
+                           getup = { frames = 32, sit_push = 5, sit_up = 10, crouch_up = 20 } }, {
     Attack_a = { tag = "a", frames = 32,
       poses = keys { 0, "guard", 6, "hook_wind", 9, "hook", 12, "hook", 26, "hook_hold", 32, "guard" },
       tracks = { anim.on("Hitbox_a", "BoxCollider", 8, 12), anim.show("Arc_a", 8, 14) },
@@ -218,24 +202,7 @@ local set = {
                  [10] = "UseAoyi1", [34] = { "PlaySound.Sound", 1 }, [36] = { { "UseAoyi2" }, { "PlaySound.Sound", 4 } },
                  [52] = { "PlaySound.Sound", 1 }, [54] = { "PlaySound.Sound", 3 }, [70] = { "PlaySound.Sound", 1 },
                  [72] = { "PlaySound.Sound", 3 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying_down { [0] = true } },
-    Getup = { tag = "j", frames = 32, poses = keys { 0, "down", 5, "sit_push", 10, "sit_up", 20, "crouch_up", 32, "guard" },
-              events = { [2] = "Getup" }, tracks = lying_down { [0] = true, [20] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying_down { [0] = false, [22] = false, [38] = true } },
-  },
+  }),
   transitions = {},
 }
 

@@ -63,10 +63,7 @@ void Jorvath::Tick() {
   mt = std::max(0.0f, mt - FrameTime());
   KeepHitboxSides(*this);
   // The U object lives only as long as the slam plays.
-  if (uj && !stateInfo.IsName("Jor_u")) {
-    world().Destroy(uj.TryGet());
-    uj.Reset();
-  }
+  EndWithState(*this, uj, "Jor_u");
   // The energy bar shows the strengthen window; it stays full while either skill plays.
   nengliang = qh;
   qh = qh > 0 ? qh - FrameTime() : 0;

@@ -67,12 +67,22 @@ bool StartUltimate(Player& fighter, const Ultimate& ultimate) {
 }
 
 engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, bool follow) {
+  return SpawnWithSide(fighter, source, follow ? &fighter.object() : nullptr);
+}
+
+engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, engine::Object* parent) {
   if (!source || !fighter.parentTrans) return nullptr;
   engine::Object& root = *fighter.parentTrans;
-  engine::Object* spawned = fighter.world().Spawn(*source, root.WorldPosition(), root.WorldRotation(),
-                                                  follow ? &fighter.object() : nullptr);
+  engine::Object* spawned =
+      fighter.world().Spawn(*source, root.WorldPosition(), root.WorldRotation(), parent);
   if (auto* attack = spawned->Get<lr>()) attack->lra = fighter.lra;
   return spawned;
+}
+
+void EndWithState(Player& fighter, engine::Ref<engine::Object>& live, const char* state) {
+  if (!live || fighter.stateInfo.IsName(state)) return;
+  fighter.world().Destroy(live.TryGet());
+  live.Reset();
 }
 
 bool ComputerTurn(Player& fighter, const std::function<void()>& think) {

@@ -50,6 +50,12 @@ bool StartUltimate(Player& fighter, const Ultimate& ultimate);
 /// Spawns an attack object at the fighter's root, on the fighter's side; under the fighter's body when it
 /// should follow the fighter. Null without a template.
 engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, bool follow = false);
+/// The same, spawned under `parent` (none: free in the world).
+engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, engine::Object* parent);
+
+/// Removes a skill's live object once the fighter has left the state that owns it (and forgets it); nothing
+/// when the object has already gone on its own.
+void EndWithState(Player& fighter, engine::Ref<engine::Object>& live, const char* state);
 
 /// The computer's turn in a frame step. Returns true when the step ends here: a computer-controlled fighter
 /// does nothing in a time stop or after the result, and otherwise runs `think`; a fighter the computer
