@@ -116,7 +116,7 @@ TEST(Summons, EachSummonStrikesTheFoeAndSparesItsCaster) {
       EXPECT_LT(b.Foe(side).healtha, foe_health);
       EXPECT_GE(b.Caster(side).healtha, caster_health);
       // Gone within its timed removal (the panda's cub rides longer, eight seconds).
-      b.Frames(9 * 60);
+      for (int k = 0; k < 18 && !b.Living<Mjlr>().empty(); ++k) b.Frames(30);
       EXPECT_TRUE(b.Living<Mjlr>().empty());
     }
   }
