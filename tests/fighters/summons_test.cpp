@@ -92,35 +92,41 @@ TEST(Summons, CallingNoneDoesNothing) {
 }
 
 // Every summon, called from either side, hurts a foe standing where it strikes and never its caster.
-TEST(Summons, EachSummonStrikesTheFoeAndSparesItsCaster) {
-  struct Case {
-    const char* name;
-    float along;  ///< where the foe stands before the caster
-    int frames;   ///< how long to watch
-  };
-  const Case cases[] = {
-      {"熊猫", 1.6f, 120},   {"蛞蝓", 2.4f, 120},  {"鲨鱼", 2.2f, 150}, {"蛤蟆龙", 3.5f, 140},
-      {"Vornak", 2.5f, 150}, {"Crane", 2.6f, 100}, {"Carp", 2.2f, 90},  {"Moth", 2.0f, 150},
-  };
-  for (const Case& c : cases) {
-    for (bool side : {false, true}) {
-      SCOPED_TRACE(std::string(c.name) + (side ? " from the right" : " from the left"));
-      Battle b;
-      b.PlaceFoe(side, c.along);
-      b.Frames(2);
-      const float caster_health = b.Caster(side).healtha;
-      const float foe_health = b.Foe(side).healtha;
-      b.Summon(side, c.name);
-      EXPECT_EQ(b.Caster(side).tonglingcd, 33);
-      b.Frames(c.frames);
-      EXPECT_LT(b.Foe(side).healtha, foe_health);
-      EXPECT_GE(b.Caster(side).healtha, caster_health);
-      // Gone within its timed removal (the panda's cub rides longer, eight seconds).
-      for (int k = 0; k < 18 && !b.Living<Mjlr>().empty(); ++k) b.Frames(30);
-      EXPECT_TRUE(b.Living<Mjlr>().empty());
-    }
+struct Strike {
+  const char* label;  ///< the test's name
+  const char* name;
+  float along;  ///< where the foe stands before the caster
+  int frames;   ///< how long to watch
+};
+class EachSummon : public ::testing::TestWithParam<Strike> {};
+
+TEST_P(EachSummon, StrikesTheFoeAndSparesItsCaster) {
+  const Strike& c = GetParam();
+  for (bool side : {false, true}) {
+    SCOPED_TRACE(side ? "from the right" : "from the left");
+    Battle b;
+    b.PlaceFoe(side, c.along);
+    b.Frames(2);
+    const float caster_health = b.Caster(side).healtha;
+    const float foe_health = b.Foe(side).healtha;
+    b.Summon(side, c.name);
+    EXPECT_EQ(b.Caster(side).tonglingcd, 33);
+    b.Frames(c.frames);
+    EXPECT_LT(b.Foe(side).healtha, foe_health);
+    EXPECT_GE(b.Caster(side).healtha, caster_health);
+    // Gone within its timed removal (the panda's cub rides longer, eight seconds).
+    for (int k = 0; k < 18 && !b.Living<Mjlr>().empty(); ++k) b.Frames(30);
+    EXPECT_TRUE(b.Living<Mjlr>().empty());
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Summons, EachSummon,
+    ::testing::Values(Strike{"panda", "熊猫", 1.6f, 120}, Strike{"slug", "蛞蝓", 2.4f, 120},
+                      Strike{"shark", "鲨鱼", 2.2f, 150}, Strike{"toad", "蛤蟆龙", 3.5f, 140},
+                      Strike{"vornak", "Vornak", 2.5f, 150}, Strike{"crane", "Crane", 2.6f, 100},
+                      Strike{"carp", "Carp", 2.2f, 90}, Strike{"moth", "Moth", 2.0f, 150}),
+    [](const ::testing::TestParamInfo<Strike>& info) { return std::string(info.param.label); });
 
 TEST(Summons, TheSlugsPoolHealsItsOwnSideOnce) {
   for (bool side : {false, true}) {
