@@ -234,7 +234,10 @@ class Runner {
       quit_ = true;
     } else if (command == "match") {
       if (words.size() < 3)
-        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
+        return fail(
+            "match LEFT RIGHT [mode=N] [round=N] [scroll=NAME] [rscroll=NAME] [summon=NAME] [ai] [train] "
+            "[enhanced] "
+            "[team] [versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -460,7 +463,19 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
       inf->gamemode = std::stoi(option.substr(5));
     else if (option.rfind("round=", 0) == 0)
       round = std::max(1, std::stoi(option.substr(6)));
-    else
+    else if (option.rfind("scroll=", 0) == 0 || option.rfind("rscroll=", 0) == 0) {
+      const bool right_side = option[0] == 'r';
+      const std::string scroll = option.substr(option.find('=') + 1);
+      auto* entry = content.Record<game::MijuanInformation>(scroll);
+      if (!entry) return why = "no scroll record named " + scroll, false;
+      (right_side ? inf->rm : inf->lm) = {engine::RecordRef<game::MijuanInformation>(entry, scroll)};
+    } else if (option.rfind("summon=", 0) == 0) {
+      // Both sides bring this summon of the catalogue (the summon key calls it).
+      const std::string summon = option.substr(7);
+      auto* entry = content.Record<game::TonglingInformation>(summon);
+      if (!entry) return why = "no summon record named " + summon, false;
+      inf->lt = inf->rt = {engine::RecordRef<game::TonglingInformation>(entry, summon)};
+    } else
       return why = "unknown option " + option, false;
   }
   inf->lh = inf->rh = 34000;
