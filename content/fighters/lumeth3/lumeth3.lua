@@ -200,8 +200,9 @@ local keys = shared.keys
 --   Hitbox_d     2.80 x 1.20   (0.00, 0.90)    the spin: both paws and the cloth body, either side
 --
 -- The pounce (`A5`, step 5) spawns its box under the root where the paws slam: 1.2 x 1.2 about (0.95,
--- 0.8). The first bite (`I2`) closes 1.3 x 1.3 about (0.75, 1.2) once the leap (`I1`) has landed the root
--- 1.5 ahead; the second (`I4`) closes 1.6 x 1.6 about (0.8, 1.2) after a leap of 1.0 (`I3`).
+-- 0.8). The first bite (`I2`) closes 1.9 x 1.3 about (0.45, 1.2) once the leap (`I1`) has landed the root
+-- 1.5 ahead; the second (`I4`) closes 2.0 x 1.6 about (0.6, 1.2) after a leap of 1.0 (`I3`). Both reach
+-- back a little, for a foe the leap has carried the lion over.
 --
 -- The chain's branches are the flags the clips key on the fighter (`Lumeth3.isa`, `isa1`, `isa2`): a press
 -- while `isa` is up goes straight to the next step; on the first swipe a later press (while `isa1` is up)
@@ -332,15 +333,18 @@ local function strike(name, box, look, life, record)
     { class = "Delete", time = life },
   }, children = { lane(box[3], box[1]), look } }
 end
--- The bite's jaws snap shut where its box is: the picture squeezes closed and fades.
+-- The bite's jaws snap shut where its box is: the picture, `size` across, squeezes closed and fades (its
+-- clip scales the inner object, the outer one sizes it).
 local function snapping(at, size)
-  return { name = "Jaws", position = { at[1], at[2], 0 }, scale = { size, size, 1 }, components = {
-    { class = "SpriteRenderer", picture = pics .. "bite_snap", order = 7 },
-    { class = "Animator", set = "lumeth3_snap" },
+  return { name = "Jaws", position = { at[1], at[2], 0 }, scale = { size, size, 1 }, children = {
+    { name = "Snap", components = {
+      { class = "SpriteRenderer", picture = pics .. "bite_snap", order = 7 },
+      { class = "Animator", set = "lumeth3_snap" },
+    } },
   } }
 end
 local snap_set = { start = "Snap", states = { Snap = { frames = 18, tracks = {
-  { path = "", field = "scale", keys = { [0] = { 1.0, 1.3, 1 }, [5] = { 1.1, 0.55, 1 }, [18] = { 1.25, 0.6, 1 } } },
+  { path = "", field = "scale", keys = { [0] = { 1.0, 1.3, 1 }, [5] = { 1.1, 0.7, 1 }, [18] = { 1.25, 0.75, 1 } } },
   { path = "", class = "SpriteRenderer", field = "color", keys = { [0] = { 255, 255, 255, 255 }, [8] = { 255, 255, 255, 255 },
                                                                      [18] = { 255, 255, 255, 0 } } },
 } } } }
@@ -352,11 +356,11 @@ local templates = {
   -- The pounce's paws slamming down: a hit that knocks the foe down the way it is pounced.
   lumeth3_a5 = strike("lumeth3_a5", { 1.2, 1.2, 0.95, 0.8 }, arc("Claws", { 0.95, 0.85 }, 0.45, -150, true), 0.25,
     { damage = 900, jiang = 0.8, dashpower = 3, dashtime = 0.15, jianzhen = 0.08, high = 0.8, cshak = 0.5 }),
-  -- The first bite, where the leap has landed.
-  lumeth3_i = strike("lumeth3_i", { 1.3, 1.3, 0.75, 1.2 }, snapping({ 0.8, 1.2 }, 0.42), 0.3,
+  -- The first bite, where the leap has landed, and a little behind for a foe it leapt over.
+  lumeth3_i = strike("lumeth3_i", { 1.9, 1.3, 0.45, 1.2 }, snapping({ 0.75, 1.25 }, 0.4), 0.3,
     { i = true, damage = 2200, jiang = 0.7, dashpower = 3, dashtime = 0.12, jianzhen = 0.08, high2 = 0.3, cshak = 0.45 }),
   -- The second bite: a bigger snap that throws the foe high.
-  lumeth3_i2 = strike("lumeth3_i2", { 1.6, 1.6, 0.8, 1.2 }, snapping({ 0.85, 1.2 }, 0.55), 0.3,
+  lumeth3_i2 = strike("lumeth3_i2", { 2.0, 1.6, 0.6, 1.2 }, snapping({ 0.85, 1.25 }, 0.5), 0.3,
     { i = true, damage = 2800, jiang = 1.0, dashpower = 4, dashtime = 0.2, jianzhen = 0.12, high = 1.3, cshak = 0.7,
       cshakt = 0.25 }),
 
@@ -435,6 +439,10 @@ local move_list = mv.keys(common.walks, {
     frames = 160, setup = { distance = 1.3, depth = 0.6 }, expect = { max_hits = 0, reaches = { "Attack_e" } } },
   { name = "bite", keys = { press("I", 0) }, setup = { distance = 2.2 },
     expect = { hits = 1, max_hits = 1, damage = 1700, reaches = { "Skill_i" }, travel = 1.4 } },
+  { name = "bite from close: the leap carries the lion over the foe and the jaws still catch it",
+    keys = { press("I", 0) }, setup = { distance = 1.1 }, expect = { hits = 1, max_hits = 1, reaches = { "Skill_i" } } },
+  { name = "bite missed by a foe out of its lane", keys = { press("I", 0) }, setup = { distance = 2.2, depth = 0.8 },
+    frames = 70, expect = { max_hits = 0, reaches = { "Skill_i" } } },
   { name = "chain into the bite", keys = mv.keys(chain2, { press("I", 16, "Attack_b") }),
     expect = { hits = 3, reaches = { "Attack_b", "Skill_i" } } },
   { name = "the roar, then the second bite", keys = mv.keys(leap4, { press("I", 10, "Roar") }), frames = 160,
