@@ -143,7 +143,8 @@ const std::vector<Fighter>& Fighters() {
         {"Attack_c", 10, 14},
         {"Attack_d", 9, 21},
         {"Attack_e", 19, 23}},
-       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust", "Arc_a", "Arc_b", "Arc_d", "Arc_e", "Puff", "Roar"},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust", "Arc_a", "Arc_b", "Arc_d", "Arc_e", "Puff",
+        "Roar"},
        {0.0f, 0.25f},  // the claws' root and their tips
        "Lumeth3"},
   };

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array<const char*, 5> kChain = {"Attack_a", "Attack_b", "Attack_c", "Attack_d", "Attack_e"};
 // Triggers of the set that a new chain clears.
 constexpr std::array<const char*, 4> kChainClears = {"i2", "i3", "u1", "a"};
-constexpr float kDashTime = 2;    // the pounce's depth dash, seconds
+constexpr float kDashTime = 2;      // the pounce's depth dash, seconds
 constexpr float kDashSpeed = 2.2f;  // its speed up or down the stage
 
 // Lands the fighter's root on a point of its own; nothing without one.
