@@ -5,6 +5,7 @@
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth2/lumeth2.h"
+#include "fighters/lumeth3/lumeth3.h"
 #include "fighters/perrow/perrow.h"
 #include "fighters/shared/catch_hitbox.h"
 #include "fighters/wendor/wendor.h"
@@ -15,6 +16,7 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Dovren>("Dovren");
   registry.Register<Dv_i>("Dv_i");
   registry.Register<Lumeth2>("Lumeth2");
+  registry.Register<Lumeth3>("Lumeth3");
   registry.Register<Perrow>("Perrow");
   registry.Register<Per_u>("Per_u");
   registry.Register<Per_i>("Per_i");
