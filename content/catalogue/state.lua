@@ -32,8 +32,15 @@ return {
              "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
-      -- The music the player can choose; Bag.nowbgm indexes it.
-      bgm = { "music/lantern_river", "music/lantern_clash" },
+      -- The music the player can choose; Bag.nowbgm indexes it, so an index never changes. The lobby
+      -- air and the battle theme first, then the town, the river, the quiet places, the fights, home.
+      bgm = {
+        "music/lantern_river", "music/lantern_clash", "music/market_bustle", "music/night_trot",
+        "music/lantern_parade", "music/lion_dance", "music/firecrackers", "music/river_rain",
+        "music/boat_song", "music/ferry_crossing", "music/dragon_boat", "music/moon_bridge",
+        "music/temple_bell", "music/paper_cranes", "music/willow_lament", "music/duel_tension",
+        "music/tower_climb", "music/boss_menace", "music/victory_dance", "music/lanterns_home"
+      },
     },
 
     -- The fighters of the catalogue, in catalogue order.
