@@ -148,6 +148,20 @@ class MusicLoop(unittest.TestCase):
             start_rms = float(re.search(r"RMS lev dB\s+(-?(?:[\d.]+|inf))", start).group(1))
             self.assertGreater(start_rms, -60)
 
+    def test_a_limited_loop_still_meets_the_level(self):
+        # Lone strokes between rests: far more peak than level, so the limiter has to work.
+        score = "X:1\nT:peaks\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 13\nc z7 | [ce] z7 |\n"
+        with tempfile.TemporaryDirectory() as temp:
+            source = os.path.join(temp, "peaks.abc")
+            with open(source, "w", encoding="utf-8") as out:
+                out.write(score)
+            output = os.path.join(temp, "peaks.ogg")
+            subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
+                            "--work", os.path.join(temp, "work"), source, output], check=True)
+            stats = audio.sox_stats(output, "peaks")
+            self.assertLess(stats["Pk lev dB"], -0.1, stats)
+            self.assertAlmostEqual(stats["RMS lev dB"], -18.0, delta=0.3, msg=stats)
+
     def test_a_short_bar_fails_the_bake(self):
         with tempfile.TemporaryDirectory() as temp:
             source = os.path.join(temp, "short.abc")
