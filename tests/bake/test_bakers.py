@@ -125,16 +125,22 @@ class FigureErrors(unittest.TestCase):
 
 
 class MusicLoop(unittest.TestCase):
+    @staticmethod
+    def bake(temp, score):
+        """Bakes an ABC score in temp and returns the Ogg's path."""
+        source = os.path.join(temp, "score.abc")
+        with open(source, "w", encoding="utf-8") as out:
+            out.write(score)
+        output = os.path.join(temp, "score.ogg")
+        subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
+                        "--work", os.path.join(temp, "work"), source, output], check=True)
+        return output
+
     def test_loop_is_whole_bars_with_the_tail_folded_onto_the_start(self):
         # Two bars at 120 beats a minute: a silent bar, then a held note that rings past the bar line.
         score = "X:1\nT:loop\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 48\n%%MIDI control 91 127\nz8 | [CEGc]8 |\n"
         with tempfile.TemporaryDirectory() as temp:
-            source = os.path.join(temp, "loop.abc")
-            with open(source, "w", encoding="utf-8") as out:
-                out.write(score)
-            output = os.path.join(temp, "loop.ogg")
-            subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
-                            "--work", os.path.join(temp, "work"), source, output], check=True)
+            output = self.bake(temp, score)
             stats = audio.sox_stats(output, "loop")
             self.assertEqual(stats["samples"], 4 * audio.RATE)  # exactly two bars of 2 s
             tags = subprocess.run(["soxi", "-a", output], capture_output=True, text=True, check=True).stdout.split()
@@ -152,13 +158,7 @@ class MusicLoop(unittest.TestCase):
         # Lone strokes between rests: far more peak than level, so the limiter has to work.
         score = "X:1\nT:peaks\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 13\nc z7 | [ce] z7 |\n"
         with tempfile.TemporaryDirectory() as temp:
-            source = os.path.join(temp, "peaks.abc")
-            with open(source, "w", encoding="utf-8") as out:
-                out.write(score)
-            output = os.path.join(temp, "peaks.ogg")
-            subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
-                            "--work", os.path.join(temp, "work"), source, output], check=True)
-            stats = audio.sox_stats(output, "peaks")
+            stats = audio.sox_stats(self.bake(temp, score), "peaks")
             self.assertLess(stats["Pk lev dB"], -0.1, stats)
             self.assertAlmostEqual(stats["RMS lev dB"], -18.0, delta=0.3, msg=stats)
 
