@@ -1,4 +1,4 @@
-"""Tests of the content bakers: figure manifest, figure errors, music loop, sound recipes."""
+"""Tests of the content bakers: figure manifest, figure errors, music loop, sound recipes, sound check."""
 
 import os
 import re
@@ -209,3 +209,34 @@ class SoundRecipes(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class SoundMeasure(unittest.TestCase):
+    """measure.py --check on a small assets folder: two level, loopable tracks and one that breaks a limit."""
+
+    GOOD = ["synth", "46", "sine", "220", "vol", "0.2"]  # 10120 whole cycles: the loop closes cleanly
+    CASES = [
+        ("all within the limits", None, None),
+        ("short", ["synth", "30", "sine", "220", "vol", "0.2"], r"music/three\.ogg lasts 30\.0 s, less than 45 s"),
+        ("clipping", ["synth", "46", "sine", "220", "gain", "3"], r"music/three\.ogg peaks at 0\.0 dBFS"),
+        ("2.5 dB quieter", ["synth", "46", "sine", "220", "vol", "0.15"], r"music RMS levels differ by 2\.5 dB"),
+        # A quarter cycle short of closing: the wave jumps from its crest to zero at the loop point.
+        ("seam click", ["synth", "46", "sine", str(220 + 0.25 / 46), "vol", "0.2"],
+         r"music/three\.ogg jumps at its loop point"),
+    ]
+
+    def test_each_limit_fails_the_check(self):
+        for label, third, fault in self.CASES:
+            with self.subTest(label), tempfile.TemporaryDirectory() as temp:
+                os.makedirs(os.path.join(temp, "music"))
+                for name, synth in (("one", self.GOOD), ("two", self.GOOD), ("three", third or self.GOOD)):
+                    subprocess.run(["sox", "-V1", "-n", "-r", str(audio.RATE), "-c", "2",
+                                    os.path.join(temp, "music", name + ".ogg")] + synth, check=True)
+                done = subprocess.run([sys.executable, os.path.join(TOOLS, "measure.py"), "--check", temp],
+                                      capture_output=True, text=True)
+                if fault is None:
+                    self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+                    self.assertNotIn("fault:", done.stdout)
+                else:
+                    self.assertEqual(done.returncode, 1, done.stdout)
+                    self.assertRegex(done.stdout, "fault: " + fault)
