@@ -207,21 +207,19 @@ class SoundRecipes(unittest.TestCase):
                     self.bake(text)
 
 
-if __name__ == "__main__":
-    unittest.main()
-
-
 class SoundMeasure(unittest.TestCase):
-    """measure.py --check on a small assets folder: two level, loopable tracks and one that breaks a limit."""
+    """measure.py --check on a small assets folder: two level, loopable tracks and one that breaks a limit.
 
-    GOOD = ["synth", "46", "sine", "220", "vol", "0.2"]  # 10120 whole cycles: the loop closes cleanly
+    The tracks are short, so the check is told that 4 s is long enough."""
+
+    GOOD = ["synth", "5", "sine", "220", "vol", "0.2"]  # 1100 whole cycles: the loop closes cleanly
     CASES = [
         ("all within the limits", None, None),
-        ("short", ["synth", "30", "sine", "220", "vol", "0.2"], r"music/three\.ogg lasts 30\.0 s, less than 45 s"),
-        ("clipping", ["synth", "46", "sine", "220", "gain", "3"], r"music/three\.ogg peaks at 0\.0 dBFS"),
-        ("2.5 dB quieter", ["synth", "46", "sine", "220", "vol", "0.15"], r"music RMS levels differ by 2\.5 dB"),
+        ("short", ["synth", "3", "sine", "220", "vol", "0.2"], r"music/three\.ogg lasts 3\.0 s, less than 4 s"),
+        ("clipping", ["synth", "5", "sine", "220", "gain", "3"], r"music/three\.ogg peaks at 0\.0 dBFS"),
+        ("2.5 dB quieter", ["synth", "5", "sine", "220", "vol", "0.15"], r"music RMS levels differ by 2\.5 dB"),
         # A quarter cycle short of closing: the wave jumps from its crest to zero at the loop point.
-        ("seam click", ["synth", "46", "sine", str(220 + 0.25 / 46), "vol", "0.2"],
+        ("seam click", ["synth", "5", "sine", str(220 + 0.25 / 5), "vol", "0.2"],
          r"music/three\.ogg jumps at its loop point"),
     ]
 
@@ -232,11 +230,15 @@ class SoundMeasure(unittest.TestCase):
                 for name, synth in (("one", self.GOOD), ("two", self.GOOD), ("three", third or self.GOOD)):
                     subprocess.run(["sox", "-V1", "-n", "-r", str(audio.RATE), "-c", "2",
                                     os.path.join(temp, "music", name + ".ogg")] + synth, check=True)
-                done = subprocess.run([sys.executable, os.path.join(TOOLS, "measure.py"), "--check", temp],
-                                      capture_output=True, text=True)
+                done = subprocess.run([sys.executable, os.path.join(TOOLS, "measure.py"), "--check", "--min-music", "4",
+                                       temp], capture_output=True, text=True)
                 if fault is None:
                     self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
                     self.assertNotIn("fault:", done.stdout)
                 else:
                     self.assertEqual(done.returncode, 1, done.stdout)
                     self.assertRegex(done.stdout, "fault: " + fault)
+
+
+if __name__ == "__main__":
+    unittest.main()
