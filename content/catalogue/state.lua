@@ -33,8 +33,15 @@ return {
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" },
       pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
-      -- The music the player can choose; Bag.nowbgm indexes it.
-      bgm = { "music/lantern_river", "music/lantern_clash" },
+      -- The music the player can choose; Bag.nowbgm indexes it, so an index never changes. The lobby
+      -- air and the battle theme first, then the town, the river, the quiet places, the fights, home.
+      bgm = {
+        "music/lantern_river", "music/lantern_clash", "music/market_bustle", "music/night_trot",
+        "music/lantern_parade", "music/lion_dance", "music/firecrackers", "music/river_rain",
+        "music/boat_song", "music/ferry_crossing", "music/dragon_boat", "music/moon_bridge",
+        "music/temple_bell", "music/paper_cranes", "music/willow_lament", "music/duel_tension",
+        "music/tower_climb", "music/boss_menace", "music/victory_dance", "music/lanterns_home"
+      },
     },
 
     -- The fighters of the catalogue, in catalogue order.
