@@ -13,6 +13,7 @@
 
 #include "battle/battle_system.h"
 #include "battle/constants.h"
+#include "battle/creat_player.h"
 #include "engine/content.h"
 #include "engine/input.h"
 #include "engine/ui.h"
@@ -457,8 +458,9 @@ TEST_F(OptionsTest, TheBattleShowsTheTouchLayoutOnAnyScreenAndLeavesOutTheLightW
   ASSERT_TRUE(attack);
   EXPECT_TRUE(OnScreen(*attack->Get<engine::UiRect>()));
   EXPECT_NEAR(attack->Get<engine::UiRect>()->CanvasRect().x, 0, 0.01f);
-  engine::Object* light = world->FindByName("Stage")->Find("Light");
+  engine::Object* light = world->FindByName("Match")->Get<CreatPlayer>()->lig.TryGet();
   ASSERT_TRUE(light);
+  EXPECT_EQ(light->name, "Light");
   EXPECT_FALSE(light->ActiveSelf());
 }
 
