@@ -42,7 +42,7 @@ table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", f
 -- The battle stages, in the order of the shop's maps (`Bag.map`): the battle system shows entry `Bag.nowmap`
 -- alone. Each follows the camera layer by layer. Its light overlay is a clip of its own, drawn over the
 -- paving, under the one "Light" object that the light setting switches, and shown with its own stage only.
-local stages = { "lantern_bridge", "night_market", "temple_court", "festival_roof", "bamboo_grove" }
+local stages = { "lantern_bridge", "night_market", "temple_court", "festival_roof", "bamboo_grove", "rain_quay" }
 local map, stage_objects, lights = {}, {}, {}
 for k, clip in ipairs(stages) do
   local name = k == 1 and "Stage" or ("Stage " .. k)
