@@ -17,14 +17,14 @@ layers[#layers + 1] = rain("rain_far", 0.1, 1)
 stage.full(layers, name, { {"river", 0.3} })
 -- boats rock at their moorings, each with a lantern swinging at its stern post, rocking with it:
 -- { x, y, scale, period, phase }
-local boats = { {300, 470, 1, 4, 0}, {930, 468, 0.85, 5, 0.5} }
+local boats = { {300, 446, 1, 4, 0}, {930, 444, 0.85, 5, 0.5} }
 stage.pieces(layers, "boat", boats, function(x, y, scale, period, phase)
   return { image = stage.picture(name, "boat"), depth = 0.3, at = {x, y}, anchor = {0.5, 0.85}, scale = scale,
            motions = { stage.bob(0, 3, period, phase), stage.swing(2, period * 1.5, phase) } }
 end)
 -- the lanterns at the boats' stern posts (the bridge's) swing, and rock with their boats
 stage.pieces(layers, "boat_lantern", boats, function(x, y, scale, period, phase)
-  return { image = "stages/lantern_bridge/lantern_red", depth = 0.3, at = {x + 116 * scale, y - 44 * scale},
+  return { image = "stages/lantern_bridge/lantern_red", depth = 0.3, at = {x + 104 * scale, y - 68 * scale},
            anchor = {0.5, 0.014}, scale = 0.5 * scale,
            motions = { stage.bob(0, 3, period, phase), stage.swing(8, period, phase) } }
 end)
