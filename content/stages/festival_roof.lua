@@ -16,6 +16,15 @@ stage.pieces(layers, "burst", {
   return { image = stage.picture(name, "burst_" .. colour), depth = 0.02, at = {x, y}, scale = scale, blend = "add",
            motions = { stage.pulse(-2.5, 1, period, phase), stage.swing(8, period * 2) } }
 end)
+-- each bloom opens from a small one, flaring a moment before it: { x, y, colour, scale, period, phase }
+stage.pieces(layers, "bloom", {
+  {250, 170, "gold", 0.4, 4, 0.4}, {520, 130, "red", 0.3, 5, 0.9}, {830, 160, "teal", 0.3, 6, 0.5},
+  {1070, 150, "gold", 0.5, 8, 0.1}, {400, 250, "red", 0.4, 4, 0.6}, {960, 260, "teal", 0.3, 5, 0.4},
+  {640, 215, "gold", 0.4, 6, 0.5},
+}, function(x, y, colour, scale, period, phase)
+  return { image = stage.picture(name, "burst_" .. colour), depth = 0.02, at = {x, y}, scale = scale, blend = "add",
+           motions = { stage.pulse(-2.5, 1, period, phase + 0.06) } }
+end)
 stage.pieces(layers, "rocket", {
   {250, 170, 4, 0.4}, {520, 130, 5, 0.9}, {830, 160, 6, 0.5}, {1070, 150, 8, 0.1},
   {400, 250, 4, 0.6}, {960, 260, 5, 0.4}, {640, 215, 6, 0.5},
