@@ -177,4 +177,81 @@ function fighter.skeleton(o)
   return bones, limbs
 end
 
+-- The states every fighter has, from his own poses by their shared names (guard, duck, seal, raise, hurt,
+-- hurt_after, hurt_heavy, hurt_heavy_low, hurt_heavy_after, fly_1 to fly_3, down, sit_push, sit_up,
+-- crouch_up, buckle, knocked_out): the escape, the scroll and the summon, the light and heavy hurts,
+-- launched, down, getting up and knocked out. `o.summon_sound` is the summon's cry (an index of his
+-- PlaySound), `o.lying` makes his hurt box's tracks (fighter.lying by default), `o.getup` the get-up's
+-- length and the frames of its three keys. Adds them to `states`.
+function fighter.reactions(states, o)
+  local keys, lying = fighter.keys, o.lying or fighter.lying
+  local up = o.getup or { 30, 4, 9, 18 }
+  local normal = { [0] = "Normal" }
+  states.Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } }
+  states.Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
+                    events = { [14] = "Mijuan2" } }
+  states.Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+                      events = { [6] = { "PlaySound.Sound", o.summon_sound }, [16] = "Tongling2" } }
+  states.Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = normal }
+  states.Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
+                         events = normal }
+  states.Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = normal }
+  states.Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = normal, tracks = lying { [0] = true } }
+  states.Getup = { tag = "j", frames = up[1],
+                   poses = keys { 0, "down", up[2], "sit_push", up[3], "sit_up", up[4], "crouch_up", up[1], "guard" },
+                   events = { [2] = "Getup" }, tracks = lying { [0] = true, [up[4]] = false } }
+  states.Ko = { tag = "j", frames = 56,
+                poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
+                events = normal, tracks = lying { [0] = false, [22] = false, [38] = true } }
+  return states
+end
+
+-- A fighter's template: the root on the stage plane (its body and footprint box), the body above it named
+-- after him (the battle items and a foe's cut-in look for that name) with his own class record `o.record`,
+-- the animator with his set `o.set` (also his figure's name), the HUD icons, the hurt box `o.hurt` units
+-- wide, the ultimate's cut-in with its two titles `o.cutin`, the afterimages in the colour `o.ghost`
+-- (`o.ghost_every` seconds apart), his clips' sounds `o.sounds` and the body's children `o.children`; then
+-- the feet point. `o.pics` is the folder of his pictures.
+function fighter.template(o)
+  local pics = o.pics
+  return { name = o.name, tag = "Player", components = {
+    { class = "Rigidbody" },
+    { class = "BoxCollider", size = { 0.8, 0.3 } },
+  }, children = {
+    { name = o.name, tag = "Player1", components = {
+      o.record,
+      { class = "Animator", set = o.set },
+      { class = "SpriteRenderer", figure = o.set },
+      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
+        osprite = { pics .. "icon_o" } },
+      { class = "BoxCollider", offset = { 0, 1.0 }, size = { o.hurt or 0.8, 2.0 } },
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = o.cutin[1], jp = o.cutin[2], sound = "battle/gong" } } },
+      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
+        ghostColor = o.ghost, ghostSortingOrder = -1 },
+      { class = "PlaySound", sounds = o.sounds },
+    }, children = o.children },
+    { name = "Feet" },
+  } }
+end
+
+-- The animation parameters every fighter's set has, with his own `own` (name = kind) added.
+function fighter.parameters(own)
+  local out = {
+    Attack = "int",       -- the chain step now playing, 0 none
+    Uji = "trigger",      -- U skill
+    Iji = "trigger",      -- I skill
+    Aoyi = "trigger",     -- ultimate
+    Ti = "trigger",       -- escape
+    mj = "trigger",       -- scroll
+    tl = "trigger",       -- summon
+    Die = "bool",         -- knocked out
+    Jiang = "float",      -- stun time left
+    Stand = "bool",       -- forced to his feet
+    Fly = "bool",         -- airborne
+    Running = "float",    -- walking speed, units a second
+  }
+  for name, kind in pairs(own or {}) do out[name] = kind end
+  return out
+end
+
 return fighter

@@ -3,6 +3,7 @@
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/perrow/perrow.h"
+#include "fighters/zandor/zandor.h"
 
 namespace game {
 
@@ -17,6 +18,10 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Jor_a>("Jor_a");
   registry.Register<Jor_aoyi>("Jor_aoyi");
   registry.Register<Jor_i>("Jor_i");
+  registry.Register<Zandor>("Zandor");
+  registry.Register<Za_sw>("Za_sw");
+  registry.Register<Za_u>("Za_u");
+  registry.Register<Za_ay>("Za_ay");
 }
 
 }  // namespace game

@@ -90,6 +90,23 @@ struct FighterBattle {
     }
     return fighter.stateInfo.IsName(state);
   }
+  /// What the computer opponent was handed when it last took the left fighter: the row it was asked to play
+  /// and the pause it may set.
+  struct ComputerCall {
+    std::string row;
+    const float* pause = nullptr;
+  };
+  /// Gives the left fighter to a stand-in for the computer's rule list that presses his own U, for a frame.
+  const ComputerCall& ComputerPressesU() {
+    SetComputerOpponent([this](Player&, const ComputerMoves& moves) {
+      computer.row = moves.fighter;
+      computer.pause = moves.pause;
+      moves.skill_u();
+    });
+    left->ai = true;
+    world.Frame();
+    return computer;
+  }
   /// The live root objects that carry a component of type T.
   template <class T>
   std::vector<engine::Object*> RootsWith() {
@@ -108,6 +125,7 @@ struct FighterBattle {
   system* sys = nullptr;
   Fighter* left = nullptr;
   Fighter* right = nullptr;
+  ComputerCall computer;
 };
 
 }  // namespace game

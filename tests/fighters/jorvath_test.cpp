@@ -216,17 +216,9 @@ TEST(Jorvath, TheQuakeHitsOnEveryBlowAndLeavesRocksBehind) {
 
 TEST(Jorvath, TheComputerPlaysHisRowWithHisOwnStarters) {
   Battle b;
-  std::string row;
-  const float* pause = nullptr;
-  SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
-    row = moves.fighter;
-    pause = moves.pause;
-    moves.skill_u();
-  });
-  b.left->ai = true;
-  b.world.Frame();
-  EXPECT_EQ(row, "Jorvath");
-  EXPECT_EQ(pause, &b.left->mt);
+  const auto& call = b.ComputerPressesU();
+  EXPECT_EQ(call.row, "Jorvath");
+  EXPECT_EQ(call.pause, &b.left->mt);
   EXPECT_TRUE(b.FramesUntil(*b.left, "Jor_u", 5)) << "its U is his own slam";
 }
 

@@ -142,25 +142,12 @@ local free = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d" }
 local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Attack_d", "Skill_u", "Skill_i",
                         "Mijuan", "Tongling", "Getup" }
 
-local lunge, lying = shared.lunge, shared.lying
+local lunge = shared.lunge
 
 local set = {
   figure = "dovren",
   start = "Idle",
-  parameters = {
-    Attack = "int",       -- the chain step now playing, 0 none
-    Uji = "trigger",      -- U skill
-    Iji = "trigger",      -- I skill
-    Aoyi = "trigger",     -- ultimate
-    Ti = "trigger",       -- escape
-    mj = "trigger",       -- scroll
-    tl = "trigger",       -- summon
-    Die = "bool",         -- knocked out
-    Jiang = "float",      -- stun time left
-    Stand = "bool",       -- forced to his feet
-    Fly = "bool",         -- airborne
-    Running = "float",    -- walking speed, units a second
-  },
+  parameters = shared.parameters(),  -- content/lib/fighter.lua
   states = {
     Idle = anim.loop { tag = "idle", frames = 60, poses = { [0] = "guard", [30] = "guard_low", [60] = "guard" },
                        events = { [0] = "Normal" } },
@@ -200,26 +187,11 @@ local set = {
       tracks = { anim.set("残影.openGhoseEffect", anim.window(24, 70)) },
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 }, [22] = "Useay", [28] = { "PlaySound.Sound", 1 },
                  [46] = { "PlaySound.Sound", 1 }, [64] = { "PlaySound.Sound", 1 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying { [0] = true } },
-    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
   },
   transitions = {},
 }
+-- The escape, the scroll, the summon and the reactions every fighter has, on his poses.
+shared.reactions(set.states, { summon_sound = 2 })
 for _, t in ipairs({
   anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }),
   anim.go("Jiang", "Idle", "Jiang < 0.001"),
@@ -280,29 +252,19 @@ local templates = {
     { class = "Delete", time = 0.9 },
   }, children = { lane(0.3, 3.4), flash("arc_heavy", { 0.3, 1.2 }, 0.95, 0.9, -14) } },
 
-  -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
-  -- is chosen by the defeated body's name), the feet point.
-  Dovren = { name = "Dovren", tag = "Player", components = {
-    { class = "Rigidbody" },
-    { class = "BoxCollider", size = { 0.8, 0.3 } },
-  }, children = {
-    { name = "Dovren", tag = "Player1", components = {
-      { class = "Dovren", Speed = 5, ucd = 10, icd = 12, ocd = 0, u1 = "dovren_u", i1 = "dovren_i", ay = "dovren_ay",
-        aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.0, aiudis2 = 0.4, aiidis = 2.3,
-        aiidis2 = 0.5, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
-      { class = "Animator", set = "dovren" },
-      { class = "SpriteRenderer", figure = "dovren" },
-      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
-        osprite = { pics .. "icon_o" } },
-      { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.8, 2.0 } },
-      -- The cut-in shown when his storm ends a match.
-      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "扁担风暴", jp = "风起码头", sound = "battle/gong" } } },
-      -- Afterimages behind him, switched on by the storm's clip: pale river blue, fading fast.
-      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.03,
-        ghostColor = { 120, 175, 255, 170 }, ghostSortingOrder = -1 },
-      -- His clips' sounds by index: light swing, heavy swing, the storm's call (the gong).
-      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" } },
-    }, children = {
+  -- The fighter (content/lib/fighter.lua): the root on the stage plane, the body above it named after him
+  -- (a foe's ultimate cut-in is chosen by the defeated body's name), the feet point.
+  Dovren = shared.template { name = "Dovren", set = "dovren", pics = pics, hurt = 0.8,
+    record = { class = "Dovren", Speed = 5, ucd = 10, icd = 12, ocd = 0, u1 = "dovren_u", i1 = "dovren_i", ay = "dovren_ay",
+      aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.0, aiudis2 = 0.4, aiidis = 2.3,
+      aiidis2 = 0.5, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
+    -- The cut-in shown when his storm ends a match.
+    cutin = { "扁担风暴", "风起码头" },
+    -- Afterimages behind him, switched on by the storm's clip: pale river blue, fading fast.
+    ghost = { 120, 175, 255, 170 }, ghost_every = 0.03,
+    -- His clips' sounds by index: light swing, heavy swing, the storm's call (the gong).
+    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong" },
+    children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
       hitbox("Hitbox_a", { 1.10, 0.30, 1.55, 1.07 },
@@ -319,9 +281,8 @@ local templates = {
                sound = "battle/hit_heavy" }),
       -- Last, after the attack boxes: child 0 must stay the body's own attack object.
       shared.dust(pics .. "dust", { -0.1, 0.05 }, 1.1),
-    } },
-    { name = "Feet" },
-  } },
+    },
+  },
 }
 
 

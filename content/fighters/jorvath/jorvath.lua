@@ -160,21 +160,9 @@ local function lying_down(at) return lying(at, stand_box, lie_box) end
 local set = {
   figure = "jorvath",
   start = "Idle",
-  parameters = {
-    Attack = "int",       -- the chain step now playing, 0 none
-    Uji = "trigger",      -- U skill
-    Iji = "trigger",      -- I skill
-    Aoyi = "trigger",     -- ultimate
+  parameters = shared.parameters {  -- the shared ones (content/lib/fighter.lua) and his own:
     Strengthen = "trigger",  -- the strengthened strike
     ["Normalized Time"] = "float",  -- how far the U slam has played; a large value ends it
-    Ti = "trigger",       -- escape
-    mj = "trigger",       -- scroll
-    tl = "trigger",       -- summon
-    Die = "bool",         -- knocked out
-    Jiang = "float",      -- stun time left
-    Stand = "bool",       -- forced to his feet
-    Fly = "bool",         -- airborne
-    Running = "float",    -- walking speed, units a second
   },
   states = {
     Idle = anim.loop { tag = "idle", frames = 72, poses = { [0] = "guard", [36] = "guard_low", [72] = "guard" },
@@ -218,26 +206,11 @@ local set = {
                  [10] = "UseAoyi1", [34] = { "PlaySound.Sound", 1 }, [36] = { { "UseAoyi2" }, { "PlaySound.Sound", 4 } },
                  [52] = { "PlaySound.Sound", 1 }, [54] = { "PlaySound.Sound", 3 }, [70] = { "PlaySound.Sound", 1 },
                  [72] = { "PlaySound.Sound", 3 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 2 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying_down { [0] = true } },
-    Getup = { tag = "j", frames = 32, poses = keys { 0, "down", 5, "sit_push", 10, "sit_up", 20, "crouch_up", 32, "guard" },
-              events = { [2] = "Getup" }, tracks = lying_down { [0] = true, [20] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying_down { [0] = false, [22] = false, [38] = true } },
   },
   transitions = {},
 }
+-- The escape, the scroll, the summon and the reactions every fighter has, on his poses.
+shared.reactions(set.states, { summon_sound = 2, lying = lying_down, getup = { 32, 5, 10, 20 } })
 
 -- Dust kicks up where the maul and his body hit the ground.
 for state, window in pairs({ Attack_c = { 14, 22 }, Strengthened = { 22, 32 }, Jor_u = { 14, 24 }, Jor_i = { 16, 24 },
@@ -383,34 +356,23 @@ local templates = {
     picture("Rubble", "rubble", { 2.2, 0.25 }, 0.9, 3),
   } },
 
-  -- The fighter: the root on the stage plane, the body above it (named after him), the feet point.
-  Jorvath = { name = "Jorvath", tag = "Player", components = {
-    { class = "Rigidbody" },
-    { class = "BoxCollider", size = { 0.8, 0.3 } },
-  }, children = {
-    { name = "Jorvath", tag = "Player1", components = {
-      { class = "Jorvath", Speed = 4.6, ucd = 9, icd = 12, ocd = 0, maxneng = 5,
-        a3 = "jorvath_a3", uji = "jorvath_u_enhanced", iji = "jorvath_i_enhanced", qha = "jorvath_qha",
-        aoyi1 = "jorvath_quake_wave", aoyi2 = "jorvath_quake", iji2 = "jorvath_i", uji2 = "jorvath_u",
-        a3where = "Jorvath/a3where", ujiwhere = "Jorvath/ujiwhere", ijiwhere = "Jorvath/ijiwhere",
-        qhawhere = "Jorvath/qhawhere", a1where = "Jorvath/a1where", a2where = "Jorvath/a2where",
-        aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.6, aiudis2 = 0.4, aiidis = 4.0,
-        aiidis2 = 0.5, aiodis = 3.0, aiodis2 = 0.8, aydamage = 8000 },
-      { class = "Animator", set = "jorvath" },
-      { class = "SpriteRenderer", figure = "jorvath" },
-      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
-        osprite = { pics .. "icon_o" } },
-      { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.9, 2.0 } },
-      -- The cut-in shown when his quake ends a match.
-      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "裂地震山", jp = "石匠之怒", sound = "battle/gong" } } },
-      -- Afterimages behind him while the quake's blows fall: stone grey, fading fast.
-      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.04,
-        ghostColor = { 200, 180, 150, 160 }, ghostSortingOrder = -1 },
-      -- His clips' sounds by index: light swing, heavy swing, the roar (the gong), the maul striking stone,
-      -- the quake.
-      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "battle/stone_slam",
-                                        "battle/quake" } },
-    }, children = {
+  -- The fighter (content/lib/fighter.lua): the root on the stage plane, the body above it named after him
+  -- (a foe's ultimate cut-in is chosen by the defeated body's name), the feet point.
+  Jorvath = shared.template { name = "Jorvath", set = "jorvath", pics = pics, hurt = 0.9,
+    record = { class = "Jorvath", Speed = 4.6, ucd = 9, icd = 12, ocd = 0, maxneng = 5,
+      a3 = "jorvath_a3", uji = "jorvath_u_enhanced", iji = "jorvath_i_enhanced", qha = "jorvath_qha",
+      aoyi1 = "jorvath_quake_wave", aoyi2 = "jorvath_quake", iji2 = "jorvath_i", uji2 = "jorvath_u",
+      a3where = "Jorvath/a3where", ujiwhere = "Jorvath/ujiwhere", ijiwhere = "Jorvath/ijiwhere",
+      qhawhere = "Jorvath/qhawhere", a1where = "Jorvath/a1where", a2where = "Jorvath/a2where",
+      aiu = true, aii = true, aio = true, aix = 1.6, aiy = 0.4, aiudis = 2.6, aiudis2 = 0.4, aiidis = 4.0,
+      aiidis2 = 0.5, aiodis = 3.0, aiodis2 = 0.8, aydamage = 8000 },
+    -- The cut-in shown when his quake ends a match.
+    cutin = { "裂地震山", "石匠之怒" },
+    -- Afterimages behind him while the quake's blows fall: stone grey, fading fast.
+    ghost = { 200, 180, 150, 160 }, ghost_every = 0.04,
+    -- His clips' sounds by index: light swing, heavy swing, the roar (the gong), the maul striking stone, the quake.
+    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "battle/stone_slam", "battle/quake" },
+    children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
       hitbox("Hitbox_a", { 1.00, 0.80, 1.35, 1.30 },
@@ -435,9 +397,8 @@ local templates = {
         components = { { class = "SpriteRenderer", picture = pics .. "arc_maul", order = 5 } } },
       -- Last, after the attack boxes: child 0 must stay the body's own attack object.
       shared.dust(pics .. "dust", { 0.2, 0.05 }, 1.3),
-    } },
-    { name = "Feet" },
-  } },
+    },
+  },
 }
 
 -- The pillar lines can be copied: each also stands in "Skill/" under its own name.

@@ -200,7 +200,7 @@ local free = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c" }
 local interruptible = { "Idle", "Run", "Attack_a", "Attack_b", "Attack_c", "Skill_u", "Iji", "Iji2",
                         "Mijuan", "Tongling", "Getup" }
 
-local lunge, lying = shared.lunge, shared.lying
+local lunge = shared.lunge
 
 -- Where the flash and the smoke sit at a mouth (the flash's picture starts at its own left middle).
 local function flash_at(wrist, aim)
@@ -220,19 +220,7 @@ end
 local set = {
   figure = "perrow",
   start = "Idle",
-  parameters = {
-    Attack = "int",       -- the chain step now playing, 0 none
-    Uji = "trigger",      -- U skill
-    Iji = "trigger",      -- I skill
-    Aoyi = "trigger",     -- ultimate
-    Ti = "trigger",       -- escape
-    mj = "trigger",       -- scroll
-    tl = "trigger",       -- summon
-    Die = "bool",         -- knocked out
-    Jiang = "float",      -- stun time left
-    Stand = "bool",       -- forced to his feet
-    Fly = "bool",         -- airborne
-    Running = "float",    -- walking speed, units a second
+  parameters = shared.parameters {  -- the shared ones (content/lib/fighter.lua) and his own:
     ["Normalized Time"] = "float",  -- how far the fountain's lighting has got; pushed past 1 once it sprays
   },
   states = {
@@ -289,26 +277,11 @@ local set = {
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 5 },
                  [32] = { "PlaySound.Sound", 4 }, [40] = { { "UseAoyi" }, { "PlaySound.Sound", 2 } },
                  [42] = { "PlaySound.Sound", 3 } } },
-
-    Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
-    Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
-               events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
-                 events = { [6] = { "PlaySound.Sound", 5 }, [16] = "Tongling2" } },
-
-    Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
-    Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
-                    events = { [0] = "Normal" } },
-    Fly = { tag = "j", frames = 30, poses = keys { 0, "hurt", 6, "fly_1", 16, "fly_2", 30, "fly_3" }, events = { [0] = "Normal" } },
-    Dao = { tag = "j", frames = 40, poses = keys { 0, "down", 40, "down" }, events = { [0] = "Normal" },
-            tracks = lying { [0] = true } },
-    Getup = { tag = "j", frames = 30, poses = keys { 0, "down", 4, "sit_push", 9, "sit_up", 18, "crouch_up", 30, "guard" },
-              events = { [2] = "Getup" }, tracks = lying { [0] = true, [18] = false } },
-    Ko = { tag = "j", frames = 56, poses = keys { 0, "hurt_heavy", 12, "buckle", 22, "buckle", 38, "knocked_out", 56, "knocked_out" },
-           events = { [0] = "Normal" }, tracks = lying { [0] = false, [22] = false, [38] = true } },
   },
   transitions = {},
 }
+-- The escape, the scroll, the summon and the reactions every fighter has, on his poses.
+shared.reactions(set.states, { summon_sound = 5 })
 
 -- His I states are the lighting ("Iji"), which goes on to the brace ("Iji2") once the fountain sprays or
 -- the lighting is done, and the brace, which ends in the stance.
@@ -436,32 +409,21 @@ local templates = {
     picture("Rocket", "great_rocket", { -0.32, 0 }, 1, 5),
   } },
 
-  -- The fighter: the root on the stage plane, the body above it (named after him: a foe's ultimate cut-in
-  -- is chosen by the defeated body's name), the feet point.
-  Perrow = { name = "Perrow", tag = "Player", components = {
-    { class = "Rigidbody" },
-    { class = "BoxCollider", size = { 0.8, 0.3 } },
-  }, children = {
-    { name = "Perrow", tag = "Player1", components = {
-      { class = "Perrow", Speed = 5, ucd = 8, icd = 12, ocd = 0, isfar = true,
-        uobject = "perrow_u", iobject = "perrow_i", aoyiobject = "perrow_aoyi",
-        uwhere = "Perrow/UWhere", iwhere = "Perrow/IWhere", aoyiwhere = "Perrow/AoyiWhere",
-        aiu = true, aii = true, aio = true, aix = 1.5, aiy = 0.4, aiudis = 6.0, aiudis2 = 0.3, aiidis = 1.6,
-        aiidis2 = 0.4, aiodis = 8.0, aiodis2 = 0.5, aydamage = 9000 },
-      { class = "Animator", set = "perrow" },
-      { class = "SpriteRenderer", figure = "perrow" },
-      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
-        osprite = { pics .. "icon_o" } },
-      { class = "BoxCollider", offset = { 0, 1.0 }, size = { 0.8, 2.0 } },
-      -- The cut-in shown when his great rocket ends a match.
-      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "万花冲天", jp = "大烟火", sound = "battle/gong" } } },
-      -- Afterimages behind him as the great rocket's roar rocks him back: ember orange, fading fast.
-      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.03,
-        ghostColor = { 255, 170, 90, 170 }, ghostSortingOrder = -1 },
-      -- His clips' sounds by index.
-      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "perrow/launch", "perrow/bang",
-                                        "perrow/fizz", "battle/gong" } },
-    }, children = {
+  -- The fighter (content/lib/fighter.lua): the root on the stage plane, the body above it named after him
+  -- (a foe's ultimate cut-in is chosen by the defeated body's name), the feet point.
+  Perrow = shared.template { name = "Perrow", set = "perrow", pics = pics, hurt = 0.8,
+    record = { class = "Perrow", Speed = 5, ucd = 8, icd = 12, ocd = 0, isfar = true,
+      uobject = "perrow_u", iobject = "perrow_i", aoyiobject = "perrow_aoyi",
+      uwhere = "Perrow/UWhere", iwhere = "Perrow/IWhere", aoyiwhere = "Perrow/AoyiWhere",
+      aiu = true, aii = true, aio = true, aix = 1.5, aiy = 0.4, aiudis = 6.0, aiudis2 = 0.3, aiidis = 1.6,
+      aiidis2 = 0.4, aiodis = 8.0, aiodis2 = 0.5, aydamage = 9000 },
+    -- The cut-in shown when his great rocket ends a match.
+    cutin = { "万花冲天", "大烟火" },
+    -- Afterimages behind him as the great rocket's roar rocks him back: ember orange, fading fast.
+    ghost = { 255, 170, 90, 170 }, ghost_every = 0.03,
+    -- His clips' sounds by index.
+    sounds = { "battle/swing_light", "battle/swing_heavy", "perrow/launch", "perrow/bang", "perrow/fizz", "battle/gong" },
+    children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
       hitbox("Hitbox_a", { 0.90, 0.40, 1.25, 1.10 },
@@ -481,9 +443,8 @@ local templates = {
       { name = "UWhere", position = { u_mouth[1], u_mouth[2], 0 } },
       { name = "IWhere", position = { I_FOOT[1], I_FOOT[2], 0 } },
       { name = "AoyiWhere", position = { ay_start[1], ay_start[2], 0 } },
-    } },
-    { name = "Feet" },
-  } },
+    },
+  },
 }
 
 -- The rocket can be copied: it also stands in "Skill/" under its own name.
