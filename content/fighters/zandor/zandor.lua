@@ -24,7 +24,7 @@ poses.guard_low = P { hip = { -0.05, 0.88 }, lean = -3, head = -2, front = { 0.4
 
 -- Step 1, the jab: the gourd drawn to the hip, then butted out mouth first at the chest.
 poses.jab_wind = P { hip = { -0.10, 0.90 }, lean = -6, head = -2, front = { 0.18, 0.98 }, prop = 60, back = { -0.40, 1.08 }, f = F, b = B }
-poses.jab = P { hip = { 0.12, 0.86 }, lean = 16, head = -10, front = { 0.86, 1.12 }, prop = 92, back = { -0.30, 1.16 }, f = F, b = B, face = "head_shout" }
+poses.jab = P { hip = { 0.16, 0.86 }, lean = 20, head = -12, front = { 0.90, 1.10 }, prop = 92, back = { -0.30, 1.16 }, f = F, b = B, face = "head_shout" }
 poses.jab_hold = P { hip = { 0.10, 0.87 }, lean = 14, head = -8, front = { 0.82, 1.10 }, prop = 94, back = { -0.30, 1.14 }, f = F, b = B }
 
 -- Step 2, the swing: the great bulb dropped low behind, then swung up and over in a round arc.
@@ -51,10 +51,10 @@ poses.spit_wind = P { hip = { -0.06, 0.88 }, lean = -10, head = -8, front = { 0.
 poses.spit = P { hip = { 0.06, 0.88 }, lean = 4, head = -14, front = { 0.78, 1.36 }, prop = 66, back = { -0.34, 1.06 }, f = F, b = B, face = "head_shout" }
 poses.swat = P { hip = { 0.14, 0.84 }, lean = 18, head = -10, front = { 0.80, 0.96 }, prop = 130, back = { -0.30, 1.12 }, f = F, b = B, face = "head_shout" }
 
--- Step 7, the belly: a hop forward and the great round belly bounced into the falling foe.
+-- Step 7, the belly: a hop forward, arms thrown wide, and the great round belly bounced into the falling foe.
 poses.bump_wind = P { hip = { -0.14, 0.88 }, lean = -16, head = 0, front = { 0.16, 1.10 }, prop = -10, back = { -0.44, 1.10 }, f = F, b = B }
-poses.bump = P { hip = { 0.24, 0.90 }, lean = -18, head = -10, front = { 0.36, 1.30 }, prop = -30, back = { -0.20, 1.30 }, f = { 0.52, G }, b = { -0.20, G }, face = "head_shout" }
-poses.bump_hold = P { hip = { 0.22, 0.89 }, lean = -14, head = -6, front = { 0.38, 1.24 }, prop = -20, back = { -0.22, 1.24 }, f = { 0.52, G }, b = { -0.20, G } }
+poses.bump = P { hip = { 0.24, 0.90 }, lean = -18, head = -10, front = { 0.30, 0.98 }, prop = 150, back = { -0.52, 1.18 }, f = { 0.52, G }, b = { -0.20, G }, face = "head_shout" }
+poses.bump_hold = P { hip = { 0.22, 0.89 }, lean = -14, head = -6, front = { 0.32, 1.00 }, prop = 140, back = { -0.50, 1.16 }, f = { 0.52, G }, b = { -0.20, G } }
 
 -- Step 8, the finisher: the gourd brought down overhand on the foe's head with both hands.
 poses.crown_wind = P { hip = { 0.04, 0.94 }, lean = -10, head = -20, front = { 0.18, 1.86 }, prop = -60, back = { -0.06, 1.74 }, f = { 0.48, G }, b = { -0.24, G } }
