@@ -308,6 +308,31 @@ TEST(Zandor, TheUltimatesCameraIsGivenBackEvenWhenItsGourdIsCutShort) {
   EXPECT_FALSE(follow->isg) << "given back to the fighters";
 }
 
+TEST(Zandor, EverythingHeSpawnsGoesAgainOnItsOwn) {
+  Battle b;
+  b.FoeAt(5);  // nobody to hit: each object must end by its own timer
+  const std::size_t resting = b.world.Roots().size();
+  Zandor& z = *b.left;
+  z.Usuu1();
+  z.Useu2();
+  z.A3();
+  z.Swa();
+  z.Swb();
+  z.Usei();
+  z.Usei2();
+  z.Usei5();
+  z.Usei6();
+  z.Useay();
+  z.Useay2();
+  z.Useay3();
+  b.Frames(8 * 60);
+  std::vector<std::string> left;
+  for (engine::Object* root : b.world.Roots())
+    if (!root->PendingDestroy()) left.push_back(root->name);
+  EXPECT_EQ(left.size(), resting) << ::testing::PrintToString(left);
+  b.ExpectNoErrors();
+}
+
 TEST(Zandor, TheComputerPlaysHisRowWithHisOwnStarters) {
   Battle b;
   const auto& call = b.ComputerPressesU();

@@ -434,7 +434,7 @@ local templates = {
     end)(),
   } },
   -- U with someone inside: the scalding spout poured out of the tipped gourd, kept while he pours.
-  zandor_u2 = { name = "zandor_u2", children = {
+  zandor_u2 = { name = "zandor_u2", components = { { class = "Delete", time = 1.0 } }, children = {
     timed("Boil", { 2.2, 1.4, 1.5, 1.3 },
           { u = true, damage = 2600, jiang = 1.0, dashpower = 3, dashtime = 0.15, jianzhen = 0.08, high = 1.0, cshak = 0.6,
             sound = "battle/hit_heavy" }, 0.4,
@@ -475,11 +475,11 @@ local templates = {
       { class = "Animator", set = "zandor_descent", unscaled = true } } }),
   } },
   -- ... and the blow when the battle moves again: everything under the mouth is swallowed and spat out.
-  zandor_ay2 = { name = "zandor_ay2", children = {
+  zandor_ay2 = { name = "zandor_ay2", components = { { class = "Delete", time = 0.6 } }, children = {
     timed("Swallow", { 6.0, 2.6, 2.6, 1.3 },
           { kind = 2, damage = 8000, jiang = 1.2, dashpower = 4, dashtime = 0.2, jianzhen = 0.12, high = 1.6, cshak = 0.9,
             cshakt = 0.35, sound = "battle/hit_heavy" }, 0.25,
-          { flash("release_puff", { 2.6, 1.2 }, 1.6, 0.5), flash("spark_hit", { 2.6, 1.3 }, 1.2, 0.3) }),
+          { flash("release_puff", { 2.6, 1.2 }, 1.6, 0.5), flash("spark_hit", { 2.6, 1.3 }, 1.2, 0.3) }, true),
   } },
 
   -- The fighter (content/lib/fighter.lua): his body is named "Zandor", the name the battle items that know
