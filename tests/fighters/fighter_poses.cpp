@@ -3,8 +3,8 @@
 // walk's contact frames). With a folder given, also draws a contact sheet of every state into it.
 //
 //   fighter_poses FIGHTER SOURCES BAKED [SHEET_FOLDER]
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -216,7 +216,8 @@ int main(int argc, char** argv) {
     std::string own = name;
     own[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(own[0])));
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
-      if (missing.find(" calls \"") != std::string::npos || missing.find("has no " + own + " (") != std::string::npos)
+      if (missing.find(" calls \"") != std::string::npos ||
+          missing.find("has no " + own + " (") != std::string::npos)
         std::printf("for the fighter to handle: %s\n", missing.c_str());
       else
         Fail("the set", 0, missing);

@@ -38,8 +38,8 @@ struct Battle : FighterBattle<Zandor> {
 TEST(Zandor, TheTemplateCarriesHisObjectsAnchorsAndName) {
   Battle b;
   Zandor& z = *b.left;
-  EXPECT_TRUE(z.u1 && z.sw1 && z.u2 && z.i1 && z.i2 && z.swa && z.swb && z.q1 && z.i3 && z.i4 && z.ay && z.ay2 &&
-              z.ay3);
+  EXPECT_TRUE(z.u1 && z.sw1 && z.u2 && z.i1 && z.i2 && z.swa && z.swb && z.q1 && z.i3 && z.i4 && z.ay &&
+              z.ay2 && z.ay3);
   for (engine::Object* anchor : {z.u1w.TryGet(), z.i1w.TryGet()}) {
     ASSERT_NE(anchor, nullptr);
     EXPECT_EQ(anchor->parent(), &z.object()) << anchor->name << " moves with his body";

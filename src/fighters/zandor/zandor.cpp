@@ -13,7 +13,7 @@
 namespace game {
 namespace {
 
-constexpr std::array<const char*, 8> kChain = {"Attack_a", "Attack_b", "Attack_c", "Attack_d",
+constexpr std::array<const char*, 8> kChain = {"Attack_a", "Attack_b", "Attack_c",  "Attack_d",
                                                "Attack_e", "Attack_f", "Attack_f1", "Attack_g"};
 // J advances the first two steps; the later ones follow the animation set.
 constexpr std::array<ChainWindow, 2> kWindows = {{
@@ -23,12 +23,12 @@ constexpr std::array<ChainWindow, 2> kWindows = {{
 // The long ultimate: the battle stands still while the giant gourd plays, and so do the battle clock's
 // timers.
 constexpr Ultimate kGreatGourd{.cost = 4, .stop = 7.3333335f, .stop_type = 0};
-constexpr float kEnhancedCooldowns = 0.7f;  // share of the authored cooldowns in the enhanced mode
-constexpr float kFollowUpHold = 1;          // a follow-up lets the captives go after this many seconds
+constexpr float kEnhancedCooldowns = 0.7f;    // share of the authored cooldowns in the enhanced mode
+constexpr float kFollowUpHold = 1;            // a follow-up lets the captives go after this many seconds
 constexpr float kCaptureFollowUpFrom = 0.2f;  // J enters the capture's follow-up only with more hold left
-constexpr int kCaptureStep = 4;             // the capture's follow-up enters the chain at its fourth step
-constexpr float kHoldShown = 1.5f;          // the HUD shows the hold left over this many seconds
-constexpr float kOutOfSight = 10000;        // how high a captive's body is hidden
+constexpr int kCaptureStep = 4;               // the capture's follow-up enters the chain at its fourth step
+constexpr float kHoldShown = 1.5f;            // the HUD shows the hold left over this many seconds
+constexpr float kOutOfSight = 10000;          // how high a captive's body is hidden
 
 void TakeSide(engine::Object* spawned, bool side) {
   if (!spawned) return;
@@ -176,7 +176,8 @@ void Zandor::Aoyi() {
   if (Za_sw* capture = LiveCapture()) capture->Re1();
   if (御 && battle.御) {
     engine::Object& body = object();
-    engine::Object* guard = world().Spawn(*battle.御.Get(), body.WorldPosition(), body.WorldRotation(), &body);
+    engine::Object* guard =
+        world().Spawn(*battle.御.Get(), body.WorldPosition(), body.WorldRotation(), &body);
     if (auto* link = guard->Get<Mjlr>()) link->pl = this;
   }
 }
@@ -334,7 +335,8 @@ void Za_sw::Tick() {
   ForEachNewHit([&](Player& victim) {
     StandardHit(victim);
     if (!Find1(victim, &self)) return;
-    const bool known = std::any_of(z.begin(), z.end(), [&](const auto& body) { return body == &victim.object(); });
+    const bool known =
+        std::any_of(z.begin(), z.end(), [&](const auto& body) { return body == &victim.object(); });
     if (!known) z.emplace_back(&victim.object());
     zhua = true;
   });

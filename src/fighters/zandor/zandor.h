@@ -54,22 +54,22 @@ class Zandor : public Player {
   void HandleAttack();  ///< the J key: the skills' follow-ups, the capture's follow-up, or the chain
 
   // Animation events.
-  void Usuu1();            ///< throws the U technique
-  void Useu2();            ///< the second U object
-  void Useu3(float tim);   ///< opens the U follow-up window
-  void A3();               ///< the chain's capture
-  void A4(float i);        ///< lets the captives go: thrown high (0) or low (not 0)
-  void Swa();              ///< the first swallowing effect
-  void Swb();              ///< the second swallowing effect
-  void Usei();             ///< the two I hitboxes
-  void Usei2();            ///< places the step's mark
-  void Usei3();            ///< steps to the mark
-  void Usei4(float tim);   ///< opens the I follow-up window
-  void Usei5();            ///< the I skill's capture
-  void Usei6();            ///< the I follow-up's two hitboxes
-  void Useay();            ///< the ultimate's first object
-  void Useay2();           ///< the ultimate's blow
-  void Useay3();           ///< the ultimate's third object
+  void Usuu1();           ///< throws the U technique
+  void Useu2();           ///< the second U object
+  void Useu3(float tim);  ///< opens the U follow-up window
+  void A3();              ///< the chain's capture
+  void A4(float i);       ///< lets the captives go: thrown high (0) or low (not 0)
+  void Swa();             ///< the first swallowing effect
+  void Swb();             ///< the second swallowing effect
+  void Usei();            ///< the two I hitboxes
+  void Usei2();           ///< places the step's mark
+  void Usei3();           ///< steps to the mark
+  void Usei4(float tim);  ///< opens the I follow-up window
+  void Usei5();           ///< the I skill's capture
+  void Usei6();           ///< the I follow-up's two hitboxes
+  void Useay();           ///< the ultimate's first object
+  void Useay2();          ///< the ultimate's blow
+  void Useay3();          ///< the ultimate's third object
 
   /// The live capture, when it holds at least one fighter.
   Za_sw* Holding() const;
@@ -89,13 +89,13 @@ class Zandor : public Player {
 /// and keeps them stunned, and lets them go in one of three ways.
 class Za_sw : public lr {
  public:
-  engine::Asset<engine::Template> sw;     ///< the release effect
-  float tim = 0;                          ///< hold time left, seconds
-  float tim2 = 0;                         ///< catch window left, seconds
-  engine::Ref<engine::Object> t;          ///< the release point
+  engine::Asset<engine::Template> sw;          ///< the release effect
+  float tim = 0;                               ///< hold time left, seconds
+  float tim2 = 0;                              ///< catch window left, seconds
+  engine::Ref<engine::Object> t;               ///< the release point
   std::vector<engine::Ref<engine::Object>> z;  ///< the captives' bodies
-  bool lra2 = false;                      ///< the side given at the spawn
-  bool zhua = false;                      ///< holding
+  bool lra2 = false;                           ///< the side given at the spawn
+  bool zhua = false;                           ///< holding
 
   static void Describe(engine::Schema<Za_sw>& schema);
   void Prepare() override;
