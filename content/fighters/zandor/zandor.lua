@@ -23,12 +23,12 @@ poses.guard = P { hip = { -0.04, 0.90 }, lean = -4, head = -4, front = { 0.44, 1
 poses.guard_low = P { hip = { -0.05, 0.88 }, lean = -3, head = -2, front = { 0.43, 0.99 }, prop = 12, back = { -0.35, 0.98 }, f = F, b = B }
 
 -- Step 1, the jab: the gourd drawn to the hip, then butted out mouth first at the chest.
-poses.jab_wind = P { hip = { -0.10, 0.90 }, lean = -6, head = -2, front = { 0.18, 0.98 }, prop = 60, back = { -0.40, 1.08 }, f = F, b = B }
+poses.jab_wind = P { hip = { -0.14, 0.90 }, lean = -10, head = -2, front = { 0.14, 0.98 }, prop = 60, back = { -0.40, 1.08 }, f = F, b = B }
 poses.jab = P { hip = { 0.16, 0.86 }, lean = 20, head = -12, front = { 0.90, 1.10 }, prop = 92, back = { -0.30, 1.16 }, f = F, b = B, face = "head_shout" }
 poses.jab_hold = P { hip = { 0.10, 0.87 }, lean = 14, head = -8, front = { 0.82, 1.10 }, prop = 94, back = { -0.30, 1.14 }, f = F, b = B }
 
 -- Step 2, the swing: the great bulb dropped low behind, then swung up and over in a round arc.
-poses.swing_wind = P { hip = { -0.12, 0.86 }, lean = 10, head = -2, front = { 0.00, 0.78 }, prop = 200, back = { -0.20, 1.24 }, f = F, b = B }
+poses.swing_wind = P { hip = { -0.14, 0.84 }, lean = 14, head = -2, front = { 0.00, 0.78 }, prop = 200, back = { -0.20, 1.24 }, f = F, b = B }
 poses.swing = P { hip = { 0.12, 0.90 }, lean = -4, head = -16, front = { 0.70, 1.40 }, prop = 40, back = { -0.36, 1.10 }, f = F, b = B, face = "head_shout" }
 poses.swing_hold = P { hip = { 0.10, 0.89 }, lean = -2, head = -12, front = { 0.68, 1.32 }, prop = 60, back = { -0.34, 1.08 }, f = F, b = B }
 
@@ -63,7 +63,7 @@ poses.crown_hold = P { hip = { 0.22, 0.72 }, lean = 28, head = -12, front = { 0.
 
 -- U skill, the scald: the gourd swung back by the cord and flung round, a spout of hot tea flying out of it.
 poses.fling_wind = P { hip = { -0.12, 0.88 }, lean = -4, head = -4, front = { -0.04, 1.06 }, prop = 250, back = { 0.04, 1.24 }, f = F, b = B }
-poses.fling = P { hip = { 0.14, 0.86 }, lean = 16, head = -12, front = { 0.84, 1.26 }, prop = 70, back = { -0.34, 1.14 }, f = F, b = B, face = "head_shout" }
+poses.fling = P { hip = { 0.18, 0.86 }, lean = 22, head = -14, front = { 0.90, 1.26 }, prop = 70, back = { -0.34, 1.14 }, f = F, b = B, face = "head_shout" }
 poses.fling_hold = P { hip = { 0.12, 0.87 }, lean = 12, head = -8, front = { 0.78, 1.22 }, prop = 76, back = { -0.34, 1.10 }, f = F, b = B }
 -- ... and, held, a second step in after it to swallow the scalded foe.
 poses.lunge = P { hip = { 0.20, 0.82 }, lean = -10, head = -6, front = { 0.78, 1.14 }, prop = 90, back = { -0.24, 1.00 }, f = { 0.58, G }, b = { -0.16, G }, face = "head_shout" }
