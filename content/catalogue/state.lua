@@ -150,6 +150,24 @@ return {
              "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
     },
 
+    -- Catalogue index 7: his place in `pl` comes once the fighters before him have theirs.
+    Zandor = {
+      class = "PlayerInformation",
+      playername = "Zandor",
+      playertag = "壶中茶翁",
+      playersprite = "fighters/zandor/portrait_small",
+      playersprite2 = "fighters/zandor/portrait_small",
+      playersprite3 = "fighters/zandor/portrait_large",
+      player = "Zandor",
+      type = 1,
+      intr = "笑眯眯的老茶商，一只葫芦能把人吞进去。\n" ..
+             "J：葫芦三连击，在每一击收势时再按 J 接下一击，第三击拔塞把对手吸进葫芦。\n" ..
+             "葫芦里有人时：J 摇、砸、吐、顶、砸五连击；U 把人和滚茶一起倒出；I 跳起砸地把人震出（都在一秒内放人）。\n" ..
+             "U：甩出一股滚烫的茶水（冷却9秒）；随后立刻按 J 上前吸人，按 O 直接放奥义。\n" ..
+             "I：开塞放出蒸汽，钻进蒸汽从前方（按方向可选）现身（冷却12秒）；随后立刻按 J 回身吸人。\n" ..
+             "O：耗4点奥义，天地静止，葫芦飞上天空变得巨大，倒转壶口把一切吸走。",
+    },
+
     -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
     Wendor = {
       class = "PlayerInformation",
