@@ -12,7 +12,7 @@ local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Choose", iss = tr
                                                   video = "/Cover" })
 
 -- The menu covers, one clip each, in the order of `Bag.cover` (content/covers/).
-local covers = { "river_market", "snow_gate", "pagoda_fireworks", "rain_bridge", "lantern_dragon", "kite_dusk", "dawn_ferry", "tournament_stage", "tea_house", "food_stalls", "paper_boats" }
+local covers = { "river_market", "snow_gate", "pagoda_fireworks", "rain_bridge", "lantern_dragon", "kite_dusk", "dawn_ferry", "tournament_stage", "tea_house", "food_stalls", "paper_boats", "lion_dance" }
 
 local lobby = "/Lobby"
 local function call(handler, argument) return ui.call(lobby, "KeBoard2." .. handler, argument) end
