@@ -12,13 +12,10 @@ return { videos = { dawn_ferry = cover.clip {
     { name = "sky", image = "covers/dawn_ferry/sky", depth = 0.02 },
     { name = "peaks", image = "covers/dawn_ferry/peaks", depth = 0.08 },
     -- the festival's last lanterns still glow on the far bank
-    cover.copies({ name = "lamp", image = "covers/river_market/glow", depth = 0.1, at = {0, 0}, scale = 0.16, alpha = 0.8, blend = "add",
-        motions = {
-          { kind = "pulse", low = 0.5, high = 1, period = 4 },
-        } }, {
+    cover.lights { name = "lamp", depth = 0.1, scale = 0.16, alpha = 0.8, low = 0.5, period = 4, places = {
       { at = {90, 426}, phase = 0 }, { at = {180, 426}, phase = 0.3 }, { at = {330, 426}, phase = 0.6 },
       { at = {950, 426}, phase = 0.15 }, { at = {1080, 426}, phase = 0.45 }, { at = {1200, 426}, phase = 0.8 },
-    }),
+    } },
     { name = "water", image = "covers/dawn_ferry/water", depth = 0.3 },
     { name = "glints", image = "covers/dawn_ferry/glints", depth = 0.3, at = {760, 432}, anchor = {0.5, 0}, blend = "add",
       motions = {

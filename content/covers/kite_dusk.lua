@@ -23,13 +23,10 @@ return { videos = { kite_dusk = cover.clip {
     }),
     { name = "hills", image = "covers/kite_dusk/hills", depth = 0.15 },
     -- the first lamps of the town glow by the water
-    cover.copies({ name = "lamp", image = "covers/river_market/glow", depth = 0.15, at = {0, 0}, scale = 0.25, alpha = 0.7, blend = "add",
-        motions = {
-          { kind = "pulse", low = 0.6, high = 1, period = 3 },
-        } }, {
+    cover.lights { name = "lamp", depth = 0.15, scale = 0.25, alpha = 0.7, low = 0.6, period = 3, places = {
       { at = {120, 528}, phase = 0 }, { at = {300, 528}, phase = 0.4 }, { at = {460, 528}, phase = 0.7 },
       { at = {860, 528}, phase = 0.2 }, { at = {1010, 528}, phase = 0.5 }, { at = {1180, 528}, phase = 0.85 },
-    }),
+    } },
     -- the kites sway and dip on their lines, each about the flyer's hand
     { name = "kite_swallow", image = "covers/kite_dusk/kite_swallow", depth = 0.6, at = {484, 537}, anchor = {0.5, 1},
       motions = {

@@ -12,13 +12,10 @@ return { videos = { lion_dance = cover.clip {
     { name = "sky", image = "covers/lion_dance/sky", depth = 0.02 },
     { name = "square", image = "covers/lion_dance/square", depth = 0.2 },
     -- lanterns over the square glow
-    cover.copies({ name = "lamp", image = "covers/river_market/glow", depth = 0.2, at = {0, 0}, scale = 0.4, alpha = 0.6, blend = "add",
-        motions = {
-          { kind = "pulse", low = 0.6, high = 1, period = 3 },
-        } }, {
+    cover.lights { name = "lamp", depth = 0.2, scale = 0.4, alpha = 0.6, low = 0.6, period = 3, places = {
       { at = {100, 226}, phase = 0 }, { at = {240, 246}, phase = 0.3 }, { at = {420, 262}, phase = 0.6 },
       { at = {860, 262}, phase = 0.15 }, { at = {1040, 246}, phase = 0.45 }, { at = {1180, 226}, phase = 0.75 },
-    }),
+    } },
     -- the greens hang high over the square for the lion to take
     { name = "greens", image = "covers/lion_dance/greens", depth = 0.5, at = {745, 150}, anchor = {0.5, 0}, scale = 0.75,
       motions = {

@@ -63,6 +63,14 @@ function cover.lit(piece, glow)
   return { light, piece }
 end
 
+-- Still lights that flicker, one at each of `places` (as in `cover.copies`): the shared additive glow,
+-- `scale` and `alpha` as given, dimming to `low` of its brightness and back every `period` seconds.
+function cover.lights(o)
+  return cover.copies({ name = o.name, image = o.image or "covers/river_market/glow", depth = o.depth, at = { 0, 0 },
+                        scale = o.scale, alpha = o.alpha, blend = "add",
+                        motions = { { kind = "pulse", low = o.low, high = 1, period = o.period } } }, o.places)
+end
+
 -- A pulse that shows a layer only within `half` of its period either side of `peak` (both fractions of the
 -- period) and hides it the rest of the time: a flash, a burst, a ring on the water. It is brightest at the
 -- peak, at `top` (default 1); a `top` above 1 holds it fully opaque for longer.
