@@ -29,17 +29,17 @@ return { videos = { food_stalls = cover.clip {
       { at = {424, 436.9}, phase = 0 }, { at = {424, 436.9}, scale = 0.9, phase = 0.5 }, { at = {788.8, 413}, scale = 0.7, phase = 0.25 },
       { at = {788.8, 413}, scale = 0.6, phase = 0.75 }, { at = {491.2, 413}, scale = 0.6, phase = 0.4 },
     }),
-    { name = "cook", image = "covers/food_stalls/cook", depth = 0.35, at = {862, 480}, anchor = {0.5, 1}, scale = 0.8,
+    { name = "cook", image = "covers/food_stalls/cook", depth = 0.35, at = {874, 470}, anchor = {0.5, 1}, scale = 0.8,
       motions = {
         { kind = "swing", degrees = 3, period = 1 },
       } },
-    { name = "wok_fire", image = "covers/food_stalls/wok_fire", depth = 0.35, at = {836.8, 451.2}, anchor = {0.5, 1}, scale = 0.7, blend = "add",
+    { name = "wok_fire", image = "covers/food_stalls/wok_fire", depth = 0.35, at = {836, 466}, anchor = {0.5, 1}, scale = 0.7, blend = "add",
       motions = {
         { kind = "pulse", low = 0.3, high = 1.2, period = 1 },
         { kind = "pulse", low = 0.6, high = 1, period = 0.5 },
         { kind = "bob", amplitude = {0, -3}, period = 1 },
       } },
-    { name = "wok", image = "covers/food_stalls/wok", depth = 0.35, at = {856, 426}, anchor = {0.95, 0.2}, scale = 0.8,
+    { name = "wok", image = "covers/food_stalls/wok", depth = 0.35, at = {844, 446}, anchor = {0.95, 0.2}, scale = 0.8,
       motions = {
         { kind = "swing", degrees = -12, period = 1 },
         { kind = "bob", amplitude = {0, -4}, period = 1 },
