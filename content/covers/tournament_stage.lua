@@ -13,7 +13,7 @@ return { videos = { tournament_stage = cover.clip {
     { name = "square", image = "covers/tournament_stage/square", depth = 0.15 },
     { name = "stage", image = "covers/tournament_stage/stage", depth = 0.3 },
     -- beams of lantern light sweep the empty stage
-    cover.copies({ name = "beam", image = "covers/tournament_stage/beam", depth = 0.3, at = {400, 250}, anchor = {0.5, 0}, scale = 0.7, alpha = 0.45, blend = "add",
+    cover.copies({ name = "beam", image = "covers/tournament_stage/beam", depth = 0.3, at = {400, 250}, anchor = {0.5, 0}, scale = 0.75, alpha = 0.75, blend = "add",
         motions = {
           { kind = "swing", degrees = 12, period = 12 },
           { kind = "pulse", low = 0.6, high = 1, period = 4 },
