@@ -2,6 +2,7 @@
 
 #include "fighters/cavin/cavin.h"
 #include "fighters/dovren/dovren.h"
+#include "fighters/grummel/grummel.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth2/lumeth2.h"
 #include "fighters/perrow/perrow.h"
@@ -23,6 +24,7 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Cavin>("Cavin");
   registry.Register<Ca_i1>("Ca_i1");
   registry.Register<Ca_i2>("Ca_i2");
+  registry.Register<Grummel>("Grummel");
 }
 
 }  // namespace game

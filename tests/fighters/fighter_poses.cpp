@@ -36,6 +36,17 @@ struct Afterimages : engine::Component {
   }
 };
 
+/// The follow-up windows that Grummel's set opens and closes on his own behaviour.
+struct GrummelWindows : engine::Component {
+  bool isa = false, isi = false, isi1 = false, isu = false;
+  static void Describe(engine::Schema<GrummelWindows>& schema) {
+    schema.Field("isa", &GrummelWindows::isa)
+        .Field("isi", &GrummelWindows::isi)
+        .Field("isi1", &GrummelWindows::isi1)
+        .Field("isu", &GrummelWindows::isu);
+  }
+};
+
 /// What differs from one fighter to the next: his chain's windows, the snaps where his prop strikes, the
 /// children of the body that his clips switch, and where the prop's ends lie along it from the grip.
 struct Window {
@@ -100,6 +111,17 @@ const std::vector<Fighter>& Fighters() {
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Arc_a", "Arc_b", "Arc_c", "Arc_d", "EnergyGlow",
         "GreatDrum"},
        {-0.14f, 0.64f}},  // the front mallet's butt cap and the middle of its knob
+      {"grummel",
+       {},  // his chain's windows are fields of his own that the set opens (below)
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 14, 18},
+        {"Grum_u", 14, 20},
+        {"Grum_i2", 10, 14},
+        {"Grum_i3", 19, 23}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_l1", "Hitbox_l2", "Hitbox_ay", "Dust", "Arc_a", "Arc_b", "Arc_c",
+        "Arc_u", "ClockBurst"},
+       {-0.17f, 0.71f}},  // the mace's pommel and the middle of its bell head
   };
   return fighters;
 }
@@ -137,6 +159,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngine(registry);
   registry.Register<Afterimages>("残影");
   registry.Register<KeepNormalizedTime>("SetNormalizedTime");
+  registry.Register<GrummelWindows>("Grummel");
   engine::Content content(registry);
   content.SetFolders(argv[1], argv[2]);
   const std::string file = "fighters/" + name + "/" + name + ".lua";
@@ -216,6 +239,7 @@ int main(int argc, char** argv) {
     engine::Object* body = world.CreateObject("Body");
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
+    if (name == "grummel") body->Add<GrummelWindows>();
     body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
       engine::Object* object = world.CreateObject(child, body);

@@ -187,7 +187,9 @@ class MovePlayer {
     world.random().Seed(harness_.options().seed);
     const int errors_before = world.error_count();
     std::string why;
-    if (!StartMatch(harness_, list.fighter, foe_name, {}, why)) {
+    const std::vector<std::string> options =
+        move.setup.enhanced ? std::vector<std::string>{"enhanced"} : std::vector<std::string>{};
+    if (!StartMatch(harness_, list.fighter, foe_name, options, why)) {
       out.failures.push_back(why);
       return out;
     }
