@@ -28,7 +28,9 @@ return {
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
       pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" },
-      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔" },
+      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔",
+             "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
+             "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
@@ -100,6 +102,44 @@ return {
              "I：锤击大地，石柱一根接一根向前升起（冷却12秒）。\n" ..
              "U 或 I 之后5秒内（能量条），J 变为一记强化重砸。\n" ..
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
+    },
+
+    -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
+    Brann = {
+      class = "PlayerInformation",
+      playername = "Brann",
+      playertag = "炉心铁匠",
+      playersprite = "fighters/brann/portrait_small",
+      playersprite2 = "fighters/brann/portrait_small",
+      playersprite3 = "fighters/brann/portrait_large",
+      player = "Brann",
+      type = 2,
+      intr = "胸中燃着熔炉的女铁匠，一手铁锤一手火钳。\n" ..
+             "血量高时炉火吞噬她的生命（每秒140点），脚步沉重；血量低于11500后脚步变快、不再流失，血越少锤越重。\n" ..
+             "J：五段连击，在每一击收势时再按 J 接下一击；第五击闪身上前用火钳钳住对手。钳住时按 I：抡锤砸下。\n" ..
+             "U：持锤前冲，撞上对手即止（冷却12.5秒）；之后约2秒内再按 U：跃起砸地，落点可用方向键控制。\n" ..
+             "砸地之后按 I：火钳扫地引火再追一锤；按 J：闪身钳住。\n" ..
+             "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
+             "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
+             "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
+    },
+
+    -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
+    Wendor = {
+      class = "PlayerInformation",
+      playername = "Wendor",
+      playertag = "街头幻术师",
+      playersprite = "fighters/wendor/portrait_small",
+      playersprite2 = "fighters/wendor/portrait_small",
+      playersprite3 = "fighters/wendor/portrait_large",
+      player = "Wendor",
+      type = 2,
+      intr = "走街串巷的幻术师，一面铜镜几张纸人。\n" ..
+             "J：四连击，在每一击收势时再按 J 接下一击，第四击铜镜耀光把对手掀起。\n" ..
+             "U：铜镜张开吞住对手，拉回身前再打出（冷却8秒）；每次施放和每次吞中都给能量，能量满时下一面铜镜更强，并映出被吞的对手。\n" ..
+             "U 吞中之后片刻内，按住方向再按 J，一步闪到对手身上接连击。\n" ..
+             "I：留下一张纸人替身，裹着纸片冲过对手（冷却12秒）；5秒内再按 I 举镜架势，被打中时把这一击反弹回去，与对手换位并反击；架势中再按 I 主动反击，回到纸人处。\n" ..
+             "O：耗4点奥义，时间停住，巨镜升起，把对手收进镜中世界一击粉碎。",
     },
 
     -- Catalogue index 9: his place in `pl` comes once the fighters before him have theirs.

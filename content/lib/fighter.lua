@@ -225,10 +225,12 @@ end
 -- "hurt_heavy_after", "fly_1" to "fly_3", "down", "sit_push", "sit_up", "crouch_up", "buckle",
 -- "knocked_out"); then the fighter's `own` states. `o.idle` is the stance's loop in frames, `o.walk` the
 -- walk's keys and `o.walk_frames` its length, `o.cry` the sound the summon is called with, `o.lying` the
--- hurt box's tracks by frame (`fighter.lying` by default) and `o.getup` the get-up's frames and keys.
+-- hurt box's tracks by frame (`fighter.lying` by default), `o.getup` the get-up's frames and keys and
+-- `o.summon` the pose the summon is called in ("raise" by default).
 function fighter.states(o, own)
   local keys, lying = fighter.keys, o.lying or fighter.lying
   local getup = o.getup or { frames = 30, sit_push = 4, sit_up = 9, crouch_up = 18 }
+  local summon = o.summon or "raise"
   local out = {
     Idle = anim.loop { tag = "idle", frames = o.idle, poses = { [0] = "guard", [o.idle // 2] = "guard_low", [o.idle] = "guard" },
                        events = { [0] = "Normal" } },
@@ -237,7 +239,7 @@ function fighter.states(o, own)
     Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
     Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
                events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, summon, 32, summon, 44, "guard" },
                  events = { [6] = { "PlaySound.Sound", o.cry }, [16] = "Tongling2" } },
     Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
     Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },

@@ -49,6 +49,19 @@ class Catalogue : public ::testing::Test {
         for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
           content.AddTemplate(it.key(), file, it.value());
     }
+    // The items' files: their catalogue entries join the records, their templates are kept as data.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(LANTERN_CONTENT_DIR) / "items")) {
+      if (entry.path().extension() != ".lua") continue;
+      const std::string file = std::filesystem::relative(entry.path(), LANTERN_CONTENT_DIR).generic_string();
+      const engine::Data data = content.LoadLua(file);
+      if (data.contains("records"))
+        for (auto it = data.at("records").begin(); it != data.at("records").end(); ++it)
+          records[it.key()] = it.value();
+      if (data.contains("templates"))
+        for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
+          content.AddTemplate(it.key(), file, it.value());
+    }
     content.LoadRecords(records, "content/catalogue");
   }
   template <class T>

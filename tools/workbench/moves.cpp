@@ -187,6 +187,7 @@ class MovePlayer {
     world.random().Seed(harness_.options().seed);
     const int errors_before = world.error_count();
     std::string why;
+    // An enhanced round is enhanced from the start, as fighters read the mode when they prepare.
     const std::vector<std::string> options =
         move.setup.enhanced ? std::vector<std::string>{"enhanced"} : std::vector<std::string>{};
     if (!StartMatch(harness_, list.fighter, foe_name, options, why)) {
@@ -312,6 +313,8 @@ class MovePlayer {
     if (setup.energy >= 0) round.fighter->nengliang = setup.energy;
     if (setup.health > 0) round.fighter->healtha = setup.health;
     if (setup.foe_launch > 0) round.foe->ReadyJump(setup.foe_launch, 2, nullptr);
+    if (round.fighter->system && round.fighter->system->inf)
+      round.fighter->system->inf->ischaofan = setup.enhanced;
   }
 
   /// States that a move names must be states of the fighter's set (the foe's for the foe's keys).

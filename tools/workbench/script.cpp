@@ -234,7 +234,9 @@ class Runner {
       quit_ = true;
     } else if (command == "match") {
       if (words.size() < 3)
-        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
+        return fail(
+            "match LEFT RIGHT [mode=N] [round=N] [scroll=NAME] [rscroll=NAME] [ai] [train] [enhanced] [team] "
+            "[versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -460,7 +462,13 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
       inf->gamemode = std::stoi(option.substr(5));
     else if (option.rfind("round=", 0) == 0)
       round = std::max(1, std::stoi(option.substr(6)));
-    else
+    else if (option.rfind("scroll=", 0) == 0 || option.rfind("rscroll=", 0) == 0) {
+      const bool right_side = option[0] == 'r';
+      const std::string scroll = option.substr(option.find('=') + 1);
+      auto* entry = content.Record<game::MijuanInformation>(scroll);
+      if (!entry) return why = "no scroll record named " + scroll, false;
+      (right_side ? inf->rm : inf->lm) = {engine::RecordRef<game::MijuanInformation>(entry, scroll)};
+    } else
       return why = "unknown option " + option, false;
   }
   inf->lh = inf->rh = 34000;
