@@ -138,8 +138,8 @@ local keys = shared.keys
 -- Spawned at his root: step 3's burst (`a3`) 1.3 ahead, the lunge's burst (`u1`) 1.0 ahead, the steam of
 -- the leaping blow (`i3`, which strikes no one).
 --
--- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the gong, 3 the mace
--- striking the paving.
+-- Sounds (the body's PlaySound list, by index): 0 light swing, 1 heavy swing, 2 the gong, 3 the bronze
+-- clang of the mace's head, 4 the spring let go, 5 the key's ratchet winding down.
 -- Stun (the float "Jiang", seconds): above 0.5 plays the heavy hurt, below it the light one.
 
 -- The states he acts from: the skills, the ultimate, the scroll and the summon start from them by trigger.
@@ -184,7 +184,7 @@ local set = {
       poses = keys { 0, "guard", 6, "c_wind", 12, "c_wind", 15, "c_strike", 18, "c_strike", 32, "c_hold", 40, "guard" },
       tracks = { anim.show("Arc_c", 14, 19) },
       events = { [3] = "A31", [12] = { { "Stop1" }, { "PlaySound.Sound", 1 } }, [13] = lunge(4, 0.08),
-                 [15] = { { "A3" }, { "PlaySound.Sound", 3 } } } },
+                 [15] = { { "A3" }, { "PlaySound.Sound", 4 } } } },
     -- J in the first I window: the bell brought down.
     Attack_d = { tag = "t", frames = 30,
       poses = keys { 0, "i_hold", 5, "b_wind", 9, "b_strike", 12, "b_strike", 24, "b_hold", 30, "guard" },
@@ -201,7 +201,7 @@ local set = {
       poses = keys { 0, "guard", 6, "u_coil", 12, "u_coil", 16, "u_lunge", 21, "u_lunge", 34, "u_hold", 46, "guard" },
       tracks = { blows("Hitbox_l1", { { 14, 20 } }), anim.show("Arc_u", 14, 20), window("isu", 22, 44) },
       events = { [0] = "Turn", [5] = "NotTurn", [11] = { "PlaySound.Sound", 1 }, [13] = lunge(9, 0.14),
-                 [18] = { { "U1" }, { "PlaySound.Sound", 3 } }, [22] = "Stop1" } },
+                 [18] = { { "U1" }, { "PlaySound.Sound", 4 } }, [22] = "Stop1" } },
     -- U follow-up: the recoil under the chin.
     Grum_u1 = { tag = "t", frames = 40,
       poses = keys { 0, "u_hold", 4, "u1_low", 9, "u1_rise", 13, "u1_rise", 28, "u1_hold", 40, "guard" },
@@ -234,6 +234,7 @@ local set = {
                  anim.show("ClockBurst", 12, 110), anim.show("Dust", 88, 96),
                  anim.set("残影.openGhoseEffect", anim.window(30, 92)) },
       events = { [0] = { { "Unscale" }, { "ReadyToDash1", 0 }, { "ReadyToDash2", 0.02 } }, [6] = { "PlaySound.Sound", 2 },
+                 [12] = { "PlaySound.Sound", 5 },
                  [31] = { "PlaySound.Sound", 0 }, [39] = { "PlaySound.Sound", 0 }, [47] = { "PlaySound.Sound", 0 },
                  [55] = { "PlaySound.Sound", 1 }, [86] = { "PlaySound.Sound", 1 }, [88] = { "PlaySound.Sound", 3 } } },
   }),
@@ -302,7 +303,7 @@ local function arc(name, at, size, turn)
 end
 -- A burst of the spring at his root: its box `box` { w, h, x, y } and the hit's `record`.
 local function spring_burst(name, box, record)
-  local hit = { class = "OnceSkill", tx = "grummel_spark", sound = "battle/hit_heavy" }
+  local hit = { class = "OnceSkill", tx = "grummel_spark", sound = "grummel/clank" }
   for k, v in pairs(record) do hit[k] = v end
   return { name = name, components = {
     { class = "BoxCollider", trigger = true, offset = { box[3], box[4] }, size = { box[1], box[2] } },
@@ -329,7 +330,8 @@ local templates = {
   -- fading fast) and his clips' sounds by index; then his own children of the body.
   Grummel = shared.body { name = "Grummel", set = "grummel", pics = pics, cutin = { "万钧发条", "机关护法" },
     ghost = { 232, 180, 74, 170 },
-    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "battle/stone_slam" },
+    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "grummel/clank", "grummel/spring",
+               "grummel/ratchet" },
     record = { class = "Grummel", Speed = 4.6, ucd = 0.3, icd = 0.32, ocd = 0, u1cd = 2, i1cd = 2, maxneng = 40,
       ncolor = { 232, 180, 74, 255 },
       a3 = "grummel_a3", i3 = "grummel_i3", u1 = "grummel_u1", l1 = "Grummel/Hitbox_l1", l2 = "Grummel/Hitbox_l2",
@@ -341,7 +343,7 @@ local templates = {
                sound = "battle/hit_light" }),
       hitbox("Hitbox_b", { 0.90, 1.20, 1.10, 1.00 },
              { damage = 700, jiang = 0.45, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.06, high2 = 0.3, cshak = 0.3,
-               sound = "battle/hit_medium" }),
+               sound = "grummel/clank" }),
       hitbox("Hitbox_l1", { 1.10, 1.00, 1.10, 1.10 },
              { damage = 600, jiang = 0.45, dashpower = 2, dashtime = 0.08, jianzhen = 0.05, high2 = 0.2, cshak = 0.3,
                sound = "battle/hit_medium" }),
@@ -350,7 +352,7 @@ local templates = {
                sound = "battle/hit_heavy" }),
       hitbox("Hitbox_ay", { 2.40, 2.00, 1.20, 1.00 },
              { kind = 2, damage = 1400, jiang = 0.9, dashpower = 1, dashtime = 0.06, jianzhen = 0.08, high2 = 0.3,
-               cshak = 0.6, sound = "battle/hit_heavy" }),
+               cshak = 0.6, sound = "grummel/clank" }),
       -- Last, after the attack boxes: child 0 must stay the body's own attack object.
       shared.dust(pics .. "dust", { 0.3, 0.05 }, 1.3),
       -- The mace's sweeps, where the boxes are.
