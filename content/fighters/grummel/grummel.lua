@@ -275,7 +275,7 @@ local function pulse(state, frames, scales, alphas, spin)
   return { start = state, states = { [state] = { frames = frames, tracks = tracks } } }
 end
 -- The spring's burst: it bursts out and fades.
-local burst_set = pulse("Burst", 24, { [0] = 0.15, [5] = 0.5, [24] = 0.62 }, { [0] = 255, [10] = 230, [24] = 0 })
+local burst_set = pulse("Burst", 24, { [0] = 0.1, [5] = 0.34, [24] = 0.42 }, { [0] = 255, [10] = 230, [24] = 0 })
 -- The steam of the leaping blow: it billows up and thins away.
 local steam_set = pulse("Billow", 50, { [0] = 0.3, [10] = 0.7, [50] = 0.85 }, { [0] = 230, [20] = 220, [50] = 0 })
 -- The clock burst behind him in the ultimate: it opens, turns a full round backwards and closes.
