@@ -41,11 +41,16 @@ TEST(Grummel, TheTemplateCarriesHisObjectsAndHitboxes) {
   EXPECT_LT(g.icd, 1);
   EXPECT_NE(g.object().Get<AoyiPicture>(), nullptr);
   EXPECT_TRUE(g.skillphoto);
-  // His body hitboxes take his side, whichever side he is on.
+  // Every hitbox on his body takes his side, whichever side he is on.
   b.world.Frame();
-  EXPECT_TRUE(b.right->l1->lra);
-  EXPECT_TRUE(b.right->l2->lra);
-  EXPECT_FALSE(g.l1->lra);
+  for (Grummel* fighter : {b.left, b.right}) {
+    engine::Object& body = fighter->object();
+    for (std::size_t c = 0; c < body.ChildCount(); ++c) {
+      if (const lr* box = body.Child(c)->Get<lr>()) {
+        EXPECT_EQ(box->lra, fighter->lra) << body.Child(c)->name;
+      }
+    }
+  }
 }
 
 TEST(Grummel, PreparationHalfFillsTheEnergyAndFillsTheMeters) {

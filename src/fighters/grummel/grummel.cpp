@@ -77,6 +77,7 @@ void Grummel::Tick() {
   Player::Tick();
   if (lr* box = l1.TryGet()) box->lra = lra;
   if (lr* box = l2.TryGet()) box->lra = lra;
+  KeepHitboxSides(*this);  // the chain's and the ultimate's boxes on his body too
   nengliang = std::min(maxneng, nengliang + BattleTime());
   aoyineng = nengliang < maxneng ? -1.0f : static_cast<float>(kUltimatePoints);
   unum = std::min(MeterSize(ucd), unum + BattleTime());
