@@ -230,6 +230,20 @@ TEST(Grummel, TheDepthStepWithoutItsTwinkleTakesHimNowhere) {
   b.ExpectNoErrors();
 }
 
+TEST(Grummel, HeGetsHisScrollsPassiveAsEveryFighterDoes) {
+  Battle b;
+  b.content.AddTemplate(
+      "cards", "test",
+      engine::Data::parse(R"({ "name": "cards", "components": [ { "class": "强化", "充能": true } ] })"));
+  MijuanInformation scroll;
+  scroll.script = engine::Asset<engine::Template>(b.content.FindTemplate("cards"), "cards");
+  Grummel* fresh = b.Spawn(false, {-3, -0.27f});
+  fresh->mijuan = {&scroll, "cards_scroll"};
+  b.Frames(2);
+  EXPECT_TRUE(fresh->充能) << "the scroll's passive came with him";
+  EXPECT_NEAR(fresh->nengliang, fresh->maxneng * 0.5f, 3 * kFrame) << "and his own preparation too";
+}
+
 TEST(Grummel, ThePassiveThatShortensCooldownsLeavesHisCharges) {
   Battle b;
   Grummel& g = b.Alone();
