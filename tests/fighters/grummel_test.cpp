@@ -202,6 +202,34 @@ TEST(Grummel, AWindowCutShortByAHitIsShut) {
   EXPECT_TRUE(b.FramesUntil(g, "Attack_a", 5)) << "J is the chain again";
 }
 
+TEST(Grummel, TheLastChainStepGlidesInDepthByTheHeldKeysUntilHeStops) {
+  const struct {
+    int key;  // 0: none held
+    bool computer;
+    float speed;  // 0: no glide
+  } cases[] = {{'w', false, 2.2f}, {'s', false, -2.2f}, {0, false, 0}, {'w', true, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.key << (c.computer ? " computer" : ""));
+    Battle b;
+    Grummel& g = b.Alone();
+    g.ai = c.computer;  // the computer's sticks are its own, not the keys
+    if (c.key) b.world.input().KeyDown(c.key);
+    b.world.Frame();
+    g.A31();
+    if (c.speed == 0) {
+      EXPECT_EQ(g.dashTimeLeftb, 0);
+    } else {
+      EXPECT_GT(g.dashTimeLeftb, 0);
+      EXPECT_EQ(g.dashSpeedb, c.speed);
+    }
+    g.Stop1();
+    EXPECT_EQ(g.dashTimeLeftb, 0) << "stopped";
+    EXPECT_EQ(g.rig->velocity.x, 0);
+    EXPECT_EQ(g.rig->velocity.y, 0);
+    if (c.key) b.world.input().KeyUp(c.key);
+  }
+}
+
 // The last I stage's step in depth, by the held keys, on a twinkle placed and taken at once.
 TEST(Grummel, TheDepthStepFollowsTheHeldKeys) {
   Battle b;
