@@ -33,8 +33,15 @@ return {
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" },
       pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
-      -- The music the player can choose; Bag.nowbgm indexes it.
-      bgm = { "music/lantern_river", "music/lantern_clash" },
+      -- The music the player can choose; Bag.nowbgm indexes it, so an index never changes. The lobby
+      -- air and the battle theme first, then the town, the river, the quiet places, the fights, home.
+      bgm = {
+        "music/lantern_river", "music/lantern_clash", "music/market_bustle", "music/night_trot",
+        "music/lantern_parade", "music/lion_dance", "music/firecrackers", "music/river_rain",
+        "music/boat_song", "music/ferry_crossing", "music/dragon_boat", "music/moon_bridge",
+        "music/temple_bell", "music/paper_cranes", "music/willow_lament", "music/duel_tension",
+        "music/tower_climb", "music/boss_menace", "music/victory_dance", "music/lanterns_home"
+      },
     },
 
     -- The fighters of the catalogue, in catalogue order.
@@ -105,6 +112,24 @@ return {
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
 
+    -- Catalogue index 5: its place in `pl` comes once the fighters before it have theirs. No computer
+    -- roster has it.
+    Lumeth3 = {
+      class = "PlayerInformation",
+      playername = "Lumeth3",
+      playertag = "舞狮的风筝匠",
+      playersprite = "fighters/lumeth3/portrait_small",
+      playersprite2 = "fighters/lumeth3/portrait_small",
+      playersprite3 = "fighters/lumeth3/portrait_large",
+      player = "Lumeth3",
+      type = 1,
+      intr = "灯会上披着狮头的风筝匠，一对金爪，一身狮被。\n" ..
+             "J：狮爪连击，每一击收势时再按 J 接下一击，第三击狮头猛撞，第四击旋身横扫；第一击收势稍晚再按 J，直接旋身。\n" ..
+             "旋身之后狮子昂首一吼：吼声中按 J 猛扑（扑时按住上或下可扑向台前台后），按 I 再扑一口。\n" ..
+             "I：一跃上前，狮口一咬（冷却10秒）。\n" ..
+             "没有 U 技能，也没有奥义。",
+    },
+
     -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
     Brann = {
       class = "PlayerInformation",
@@ -123,6 +148,24 @@ return {
              "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
              "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
              "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
+    },
+
+    -- Catalogue index 7: his place in `pl` comes once the fighters before him have theirs.
+    Zandor = {
+      class = "PlayerInformation",
+      playername = "Zandor",
+      playertag = "壶中茶翁",
+      playersprite = "fighters/zandor/portrait_small",
+      playersprite2 = "fighters/zandor/portrait_small",
+      playersprite3 = "fighters/zandor/portrait_large",
+      player = "Zandor",
+      type = 1,
+      intr = "笑眯眯的老茶商，一只葫芦能把人吞进去。\n" ..
+             "J：葫芦三连击，在每一击收势时再按 J 接下一击，第三击拔塞把对手吸进葫芦。\n" ..
+             "葫芦里有人时：J 摇、砸、吐、顶、砸五连击；U 把人和滚茶一起倒出；I 跳起砸地把人震出（都在一秒内放人）。\n" ..
+             "U：甩出一股滚烫的茶水（冷却9秒）；随后立刻按 J 上前吸人，按 O 直接放奥义。\n" ..
+             "I：开塞放出蒸汽，钻进蒸汽从前方（按方向可选）现身（冷却12秒）；随后立刻按 J 回身吸人。\n" ..
+             "O：耗4点奥义，天地静止，葫芦飞上天空变得巨大，倒转壶口把一切吸走。",
     },
 
     -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.

@@ -6,9 +6,11 @@
 #include "fighters/grummel/grummel.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth2/lumeth2.h"
+#include "fighters/lumeth3/lumeth3.h"
 #include "fighters/perrow/perrow.h"
 #include "fighters/shared/catch_hitbox.h"
 #include "fighters/wendor/wendor.h"
+#include "fighters/zandor/zandor.h"
 
 namespace game {
 
@@ -16,6 +18,7 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Dovren>("Dovren");
   registry.Register<Dv_i>("Dv_i");
   registry.Register<Lumeth2>("Lumeth2");
+  registry.Register<Lumeth3>("Lumeth3");
   registry.Register<Perrow>("Perrow");
   registry.Register<Per_u>("Per_u");
   registry.Register<Per_i>("Per_i");
@@ -39,6 +42,10 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Wen_u2>("Wen_u2");
   registry.Register<Wen_aoyi>("Wen_aoyi");
   registry.Register<Wen_aoyi2>("Wen_aoyi2");
+  registry.Register<Zandor>("Zandor");
+  registry.Register<Za_sw>("Za_sw");
+  registry.Register<Za_u>("Za_u");
+  registry.Register<Za_ay>("Za_ay");
   registry.Register<Grummel>("Grummel");
 }
 

@@ -4,6 +4,7 @@
 //
 //   fighter_poses FIGHTER SOURCES BAKED [SHEET_FOLDER]
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -36,14 +37,18 @@ struct Afterimages : engine::Component {
   }
 };
 
-/// The follow-up windows that Grummel's set opens and closes on his own behaviour.
-struct GrummelWindows : engine::Component {
-  bool isa = false, isi = false, isi1 = false, isu = false;
-  static void Describe(engine::Schema<GrummelWindows>& schema) {
-    schema.Field("isa", &GrummelWindows::isa)
-        .Field("isi", &GrummelWindows::isi)
-        .Field("isi1", &GrummelWindows::isi1)
-        .Field("isu", &GrummelWindows::isu);
+/// A fighter's chain flags, which its clips key (the checker links the engine alone): registered under the
+/// fighter's class name for a fighter whose set steers its chain through them.
+struct ChainFlags : engine::Component {
+  bool isa = false, isa1 = false, isa2 = false;
+  bool isi = false, isi1 = false, isu = false;  ///< the skills' follow-up windows, where they are flags too
+  static void Describe(engine::Schema<ChainFlags>& schema) {
+    schema.Field("isa", &ChainFlags::isa)
+        .Field("isa1", &ChainFlags::isa1)
+        .Field("isa2", &ChainFlags::isa2)
+        .Field("isi", &ChainFlags::isi)
+        .Field("isi1", &ChainFlags::isi1)
+        .Field("isu", &ChainFlags::isu);
   }
 };
 
@@ -63,6 +68,7 @@ struct Fighter {
   std::vector<Snap> snaps;
   std::vector<const char*> children;
   std::vector<float> prop_ends;
+  const char* flags = nullptr;  ///< the class whose chain flags the clips key, if any
 };
 
 const std::vector<Fighter>& Fighters() {
@@ -136,8 +142,30 @@ const std::vector<Fighter>& Fighters() {
         {"Attack_d", 12, 18}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_c1", "Dust", "Arc", "Glint", "Paper"},
        {-0.1f, 0.58f}},  // the handle's end and the top of the mirror's rim
+      // The chain's windows are the flags its clips key, not times in the step.
+      {"lumeth3",
+       {},
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 9, 21},
+        {"Attack_e", 19, 23}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust", "Arc_a", "Arc_b", "Arc_d", "Arc_e", "Puff",
+        "Roar"},
+       {0.0f, 0.25f},  // the claws' root and their tips
+       "Lumeth3"},
+      {"zandor",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}},
+       {{"Attack_a", 8, 12},
+        {"Attack_b", 10, 14},
+        {"Attack_f", 16, 20},
+        {"Attack_f1", 10, 14},
+        {"Attack_g", 12, 16}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_f", "Hitbox_f1", "Hitbox_g", "Arc_b", "Arc_f", "Arc_g", "Arc_u",
+        "Whirl", "Steam", "Dust"},
+       {-0.50f, 0.44f}},  // the great bulb's bottom and the gourd's mouth
       {"grummel",
-       {},  // his chain's windows are fields of his own that the set opens (below)
+       {},  // the chain's window and the follow-ups' are flags his clips key
        {{"Attack_a", 7, 11},
         {"Attack_b", 9, 13},
         {"Attack_c", 14, 18},
@@ -146,7 +174,8 @@ const std::vector<Fighter>& Fighters() {
         {"Grum_i3", 19, 23}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_l1", "Hitbox_l2", "Hitbox_ay", "Dust", "Arc_a", "Arc_b", "Arc_c",
         "Arc_u", "ClockBurst"},
-       {-0.17f, 0.71f}},  // the mace's pommel and the middle of its bell head
+       {-0.17f, 0.71f},  // the mace's pommel and the middle of its bell head
+       "Grummel"},
   };
   return fighters;
 }
@@ -184,7 +213,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngine(registry);
   registry.Register<Afterimages>("残影");
   registry.Register<KeepNormalizedTime>("SetNormalizedTime");
-  registry.Register<GrummelWindows>("Grummel");
+  if (fighter->flags) registry.Register<ChainFlags>(fighter->flags);
   engine::Content content(registry);
   content.SetFolders(argv[1], argv[2]);
   const std::string file = "fighters/" + name + "/" + name + ".lua";
@@ -264,7 +293,7 @@ int main(int argc, char** argv) {
     engine::Object* body = world.CreateObject("Body");
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
-    if (name == "grummel") body->Add<GrummelWindows>();
+    if (fighter->flags) body->Add<ChainFlags>();
     body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
     body->Add<engine::CapsuleCollider>();          // a stance's window, where a fighter has one
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
@@ -272,8 +301,12 @@ int main(int argc, char** argv) {
       if (std::string(child).starts_with("Hitbox") || std::string(child) == "Catch")
         object->Add<engine::BoxCollider>();
     }
+    // The fighter's own class is not on this body either: what the set keys or calls on it is his to handle.
+    std::string own = name;
+    own[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(own[0])));
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
-      if (missing.find(" calls \"") != std::string::npos)
+      if (missing.find(" calls \"") != std::string::npos ||
+          missing.find("has no " + own + " (") != std::string::npos)
         std::printf("for the fighter to handle: %s\n", missing.c_str());
       else
         Fail("the set", 0, missing);
