@@ -234,4 +234,31 @@ function fighter.skeleton(o)
   return bones, limbs
 end
 
+-- A fighter's template: the root on the stage plane (its body and footprint box), the body above it (named
+-- after the fighter: a foe's ultimate cut-in is chosen by the defeated body's name) with the fighter's own
+-- record `o.record`, its animation set and figure `o.set`, the HUD's skill icons `o.icons` ({ u, i, o }, each
+-- a list), the hurt box `o.hurt` ({ w, h, x, y }), the cut-in `o.cutin` shown when the ultimate ends a
+-- match, the afterimages' colour `o.ghost` (shown by the ultimate's clip, every `o.ghost_every` seconds),
+-- the clips' sounds by index `o.sounds`, and the body's children `o.children`; then the feet point.
+function fighter.body(o)
+  local hurt = o.hurt or { 0.8, 2.0, 0, 1.0 }
+  return { name = o.name, tag = "Player", components = {
+    { class = "Rigidbody" },
+    { class = "BoxCollider", size = o.footprint or { 0.8, 0.3 } },
+  }, children = {
+    { name = o.name, tag = "Player1", components = {
+      o.record,
+      { class = "Animator", set = o.set },
+      { class = "SpriteRenderer", figure = o.set },
+      { class = "Skillphoto", usprite = o.icons.u, isprite = o.icons.i, osprite = o.icons.o },
+      { class = "BoxCollider", offset = { hurt[3], hurt[4] }, size = { hurt[1], hurt[2] } },
+      { class = "AoyiPicture", ay = { o.cutin } },
+      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
+        ghostColor = o.ghost, ghostSortingOrder = -1 },
+      { class = "PlaySound", sounds = o.sounds },
+    }, children = o.children },
+    { name = "Feet" },
+  } }
+end
+
 return fighter

@@ -131,8 +131,9 @@ table.insert(canvas.components, {
   t = grids .. "Fighters/Grid/Content", t1 = grids .. "Scrolls/Grid/Content", t2 = grids .. "Summons/Grid/Content",
   p1 = "/Canvas/P1Panel/P1", p2 = "/Canvas/P2Panel/P2", p1m = "/Canvas/P1Panel/P1Items", p2m = "/Canvas/P2Panel/P2Items",
   -- The computer's roster in teams of three, with each one's scroll and summon ("" for none).
-  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath" },
-  m6m = { "None", "None", "None", "None", "None", "None" }, m6t = { "", "", "", "", "", "" },
+  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath", "Lumeth", "Dovren", "Lumeth" },
+  m6m = { "None", "None", "None", "None", "None", "None", "None", "None", "None" },
+  m6t = { "", "", "", "", "", "", "", "", "" },
   ["暴怒"] = "", ["活"] = "", ["查克拉"] = "",
   None = "", None1 = "None", Null = "Null", Boss = "",
   inf = "Information", bag = "Bag", settings = "Settings",
