@@ -585,10 +585,10 @@ local sets = {
   lumeth_aoyi = { start = "Sweep", parameters = { s = "bool" }, states = {
     Sweep = { frames = 60, tracks = {
       { path = "Seize", class = "BoxCollider", field = "enabled", keys = { [0] = true, [14] = false } },
-      anim.show("Marker", 12, 56),
+      anim.show("Marker", 0, 56),
       anim.move("Kite", { [0] = { -0.6, 1.2, 0 }, [12] = { 1.2, 2.0, 0 }, [40] = { 1.2, 2.6, 0 }, [56] = { 1.2, 2.8, 0 } }),
       anim.move("Hold", { [0] = { 1.2, 0, 0 }, [12] = { 1.2, 0, 0 }, [56] = { 1.0, 0, 0 } }),
-      anim.move("Marker", { [12] = { 1.2, 1.7, 0 }, [40] = { 1.2, 2.3, 0 }, [56] = { 1.2, 2.5, 0 } }),
+      anim.move("Marker", { [0] = { 1.2, 1.2, 0 }, [12] = { 1.2, 1.7, 0 }, [40] = { 1.2, 2.3, 0 }, [56] = { 1.2, 2.5, 0 } }),
     }, events = { [58] = "Lume_aoyi1.sec" } },
     Dive = { frames = 30, tracks = {
       anim.move("Kite", { [0] = { 1.2, 2.8, 0 }, [8] = { 1.2, 0.8, 0 }, [30] = { 1.4, 0.6, 0 } }),

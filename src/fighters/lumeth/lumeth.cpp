@@ -21,20 +21,20 @@ constexpr std::array<ChainWindow, 4> kWindows = {{
 }};
 // The great kite stops nothing: a stop of no length, so the battle never freezes for it.
 constexpr Ultimate kGreatKite{.cost = 4, .stop = 0, .stop_type = 1};
-constexpr float kSkillStealth = 0.15f;     // the stealth window of the I and U starts, and the ultimate's guard
-constexpr float kEnhancedWindow = 5;       // the follow-up window in the weekend special arena, seconds
-constexpr float kRushAcross = 0.7f;        // the steered rush's speed across, of the walking speed
+constexpr float kSkillStealth = 0.15f;  // the stealth window of the I and U starts, and the ultimate's guard
+constexpr float kEnhancedWindow = 5;    // the follow-up window in the weekend special arena, seconds
+constexpr float kRushAcross = 0.7f;     // the steered rush's speed across, of the walking speed
 constexpr float kRushDepth = 0.6f * 0.65f;  // and in depth
-constexpr float kComboUEarly = 0.2f;       // I this early in the U skill starts the combo
-constexpr float kComboGrab = 1.5f;         // the combo grab's hold, seconds
-constexpr float kComboStun = 1000;         // the combo grab's stun on a fresh catch
-constexpr float kLongestStunLeft = 1;      // what a grab's long stun leaves once the grab lets go
-constexpr float kNoTarget = -10000;        // the dart's x when it was given no target
-constexpr float kArrived = 0.1f;           // the dart is at its target this close in x and y
-constexpr float kStage2Dash = 0.4f;        // the U object's stage-2 knock-back time
-constexpr float kStage2Speed = 5;          // and its speed, of the authored one
-constexpr float kZuHold = 0.4f;            // the follow-up grab's hold, renewed every frame
-constexpr float kUltimateLaunch = 1;       // the great kite's launch height
+constexpr float kComboUEarly = 0.2f;        // I this early in the U skill starts the combo
+constexpr float kComboGrab = 1.5f;          // the combo grab's hold, seconds
+constexpr float kComboStun = 1000;          // the combo grab's stun on a fresh catch
+constexpr float kLongestStunLeft = 1;       // what a grab's long stun leaves once the grab lets go
+constexpr float kNoTarget = -10000;         // the dart's x when it was given no target
+constexpr float kArrived = 0.1f;            // the dart is at its target this close in x and y
+constexpr float kStage2Dash = 0.4f;         // the U object's stage-2 knock-back time
+constexpr float kStage2Speed = 5;           // and its speed, of the authored one
+constexpr float kZuHold = 0.4f;             // the follow-up grab's hold, renewed every frame
+constexpr float kUltimateLaunch = 1;        // the great kite's launch height
 
 void TakeSide(engine::Object* spawned, bool side) {
   if (!spawned) return;
@@ -129,8 +129,8 @@ void Lumeth::Tick() {
   ishut = cdi1 > 0;
   cdi1 = cdi2;
   if (cdi2 > 0) {
-    const bool paused = Enhanced() && (stateInfo.IsName("Zuhe1") || stateInfo.IsName("Zuhe2") ||
-                                       stateInfo.IsName("Lume_i7"));
+    const bool paused =
+        Enhanced() && (stateInfo.IsName("Zuhe1") || stateInfo.IsName("Zuhe2") || stateInfo.IsName("Lume_i7"));
     if (!paused) cdi2 -= BattleTime();
   }
   if (cdi2 <= 0) cdi2 = 0;
@@ -189,7 +189,9 @@ void Lumeth::Ai() {
                               .combo = [this] { StartCombo(); }});
 }
 
-void Lumeth::HandleInput() { ReadKeys(*this, {{ActionKey::J, [this] { HandleAttack(); }}}); }
+void Lumeth::HandleInput() {
+  ReadKeys(*this, {{ActionKey::J, [this] { HandleAttack(); }}});
+}
 void Lumeth::HandleAttack() { ChainStep(*this, kWindows); }
 
 void Lumeth::Iji() {
@@ -413,7 +415,8 @@ void Lume_ia::Tick() {
     if (ty == 0) continue;
     if (!held) {
       // A catch that another grabber holds, or that cannot be grabbed, is not frozen by this one.
-      if (std::erase_if(stunned_, [t](const engine::Ref<Player>& s) { return s.TryGet() == t; }) > 0) CapStun(*t);
+      if (std::erase_if(stunned_, [t](const engine::Ref<Player>& s) { return s.TryGet() == t; }) > 0)
+        CapStun(*t);
       continue;
     }
     if (tra) {
@@ -555,7 +558,8 @@ void Lume_Zu::Tick() {
   ForEachNewHit([&](Player& t) {
     StandardHit(t);
     engine::Object* body = &t.object();
-    if (Find1(t, &object(), nullptr) && std::ranges::none_of(p, [body](const auto& b) { return b.TryGet() == body; }))
+    if (Find1(t, &object(), nullptr) &&
+        std::ranges::none_of(p, [body](const auto& b) { return b.TryGet() == body; }))
       p.emplace_back(body);
     if (t.anim) t.anim->SetBool("Stand", false);
   });
@@ -608,7 +612,8 @@ void Lume_aoyi::Tick() {
     Damage(t);
     t.ReadyToDash3(dashtime, dp, this);
     zh = true;
-    if (Find1(t, &object(), nullptr) && std::ranges::none_of(p, [&t](const auto& c) { return c.TryGet() == &t; }))
+    if (Find1(t, &object(), nullptr) &&
+        std::ranges::none_of(p, [&t](const auto& c) { return c.TryGet() == &t; }))
       p.emplace_back(&t);
   });
   if (box && !box->enabled()) doth.Clear();
@@ -637,7 +642,10 @@ void Lume_aoyi::Teardown() {
 }
 
 void Lume_aoyi1::Describe(engine::Schema<Lume_aoyi1>& schema) {
-  schema.Field("tz", &Lume_aoyi1::tz).Field("tzw", &Lume_aoyi1::tzw).Field("a", &Lume_aoyi1::a).Handler("sec", &Lume_aoyi1::sec);
+  schema.Field("tz", &Lume_aoyi1::tz)
+      .Field("tzw", &Lume_aoyi1::tzw)
+      .Field("a", &Lume_aoyi1::a)
+      .Handler("sec", &Lume_aoyi1::sec);
 }
 
 void Lume_aoyi1::sec() {

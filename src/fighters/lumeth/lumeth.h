@@ -102,12 +102,12 @@ class Lume_ia : public lr {
 /// The stage-3 dart: flies to its target and bursts there or at its first hit.
 class Lume_ic : public lr {
  public:
-  float speed = 0;                        ///< flight speed, units a second
-  engine::Vec2 po{-10000, 0};             ///< target; x -10000: none set
-  engine::Asset<engine::Template> i1;     ///< burst effect
-  engine::Asset<engine::Template> i2;     ///< burst hitbox
-  engine::Ref<engine::Object> i1w, i2w;   ///< their spawn points
-  int c = 0;                              ///< the burst is done
+  float speed = 0;                       ///< flight speed, units a second
+  engine::Vec2 po{-10000, 0};            ///< target; x -10000: none set
+  engine::Asset<engine::Template> i1;    ///< burst effect
+  engine::Asset<engine::Template> i2;    ///< burst hitbox
+  engine::Ref<engine::Object> i1w, i2w;  ///< their spawn points
+  int c = 0;                             ///< the burst is done
 
   static void Describe(engine::Schema<Lume_ic>& schema);
   void Tick() override;
@@ -119,10 +119,10 @@ class Lume_ic : public lr {
 /// The U object: three stages advanced by its own clip, each letting it hit everyone again.
 class Lume_u : public lr {
  public:
-  int b = 0;                          ///< stage 0, 1, 2
-  int c = 0;                          ///< authored, not read
-  engine::Ref<engine::Object> ua;     ///< spawn point of the follow-up hitbox
-  engine::Asset<engine::Template> u1; ///< follow-up hitbox (Lume_u1)
+  int b = 0;                           ///< stage 0, 1, 2
+  int c = 0;                           ///< authored, not read
+  engine::Ref<engine::Object> ua;      ///< spawn point of the follow-up hitbox
+  engine::Asset<engine::Template> u1;  ///< follow-up hitbox (Lume_u1)
 
   static void Describe(engine::Schema<Lume_u>& schema);
   void Tick() override;
@@ -142,11 +142,11 @@ class Lume_u1 : public lr {
 /// The combo's follow-up grab: pins its captives' bodies at `tra` while it lives.
 class Lume_Zu : public lr {
  public:
-  engine::Ref<engine::Object> tra;               ///< pin point of the captives' bodies
-  int b = 0;                                     ///< authored, not read
-  engine::Ref<engine::Object> pa;                ///< authored, not read
-  engine::Ref<engine::BoxCollider> box;          ///< its own collider, found at its first frame
-  std::vector<engine::Ref<engine::Object>> p;    ///< captives' bodies
+  engine::Ref<engine::Object> tra;             ///< pin point of the captives' bodies
+  int b = 0;                                   ///< authored, not read
+  engine::Ref<engine::Object> pa;              ///< authored, not read
+  engine::Ref<engine::BoxCollider> box;        ///< its own collider, found at its first frame
+  std::vector<engine::Ref<engine::Object>> p;  ///< captives' bodies
 
   static void Describe(engine::Schema<Lume_Zu>& schema);
   void Prepare() override;
