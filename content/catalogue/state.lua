@@ -27,7 +27,11 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" }, mj = {}, tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" },
+      mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔",
+             "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
+             "灯火·聚气", "忍体术·御", "忍体术·毅力" },
+      tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },
@@ -116,6 +120,62 @@ return {
              "I：攀着大风筝滑翔冲撞，滑翔时可用方向键操控；落地后的短时间内再按 I，放出一只悬停的风筝；再按 I，飞鸢直扑风筝所在之处，随即纵身跃到前方的落点（冷却12秒）。\n" ..
              "滑翔中按 U，或抽鞭刚出手时按 I：甩出线圈套人，套住的对手被吊在线上连打。\n" ..
              "O：耗4点奥义，放出大风筝，抓起对手带上半空，再狠狠拽下。",
+    },
+
+    -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
+    Brann = {
+      class = "PlayerInformation",
+      playername = "Brann",
+      playertag = "炉心铁匠",
+      playersprite = "fighters/brann/portrait_small",
+      playersprite2 = "fighters/brann/portrait_small",
+      playersprite3 = "fighters/brann/portrait_large",
+      player = "Brann",
+      type = 2,
+      intr = "胸中燃着熔炉的女铁匠，一手铁锤一手火钳。\n" ..
+             "血量高时炉火吞噬她的生命（每秒140点），脚步沉重；血量低于11500后脚步变快、不再流失，血越少锤越重。\n" ..
+             "J：五段连击，在每一击收势时再按 J 接下一击；第五击闪身上前用火钳钳住对手。钳住时按 I：抡锤砸下。\n" ..
+             "U：持锤前冲，撞上对手即止（冷却12.5秒）；之后约2秒内再按 U：跃起砸地，落点可用方向键控制。\n" ..
+             "砸地之后按 I：火钳扫地引火再追一锤；按 J：闪身钳住。\n" ..
+             "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
+             "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
+             "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
+    },
+
+    -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
+    Wendor = {
+      class = "PlayerInformation",
+      playername = "Wendor",
+      playertag = "街头幻术师",
+      playersprite = "fighters/wendor/portrait_small",
+      playersprite2 = "fighters/wendor/portrait_small",
+      playersprite3 = "fighters/wendor/portrait_large",
+      player = "Wendor",
+      type = 2,
+      intr = "走街串巷的幻术师，一面铜镜几张纸人。\n" ..
+             "J：四连击，在每一击收势时再按 J 接下一击，第四击铜镜耀光把对手掀起。\n" ..
+             "U：铜镜张开吞住对手，拉回身前再打出（冷却8秒）；每次施放和每次吞中都给能量，能量满时下一面铜镜更强，并映出被吞的对手。\n" ..
+             "U 吞中之后片刻内，按住方向再按 J，一步闪到对手身上接连击。\n" ..
+             "I：留下一张纸人替身，裹着纸片冲过对手（冷却12秒）；5秒内再按 I 举镜架势，被打中时把这一击反弹回去，与对手换位并反击；架势中再按 I 主动反击，回到纸人处。\n" ..
+             "O：耗4点奥义，时间停住，巨镜升起，把对手收进镜中世界一击粉碎。",
+    },
+
+    -- Catalogue index 9: his place in `pl` comes once the fighters before him have theirs.
+    Cavin = {
+      class = "PlayerInformation",
+      playername = "Cavin",
+      playertag = "庙会鼓手",
+      playersprite = "fighters/cavin/portrait_small",
+      playersprite2 = "fighters/cavin/portrait_small",
+      playersprite3 = "fighters/cavin/portrait_large",
+      player = "Cavin",
+      type = 1,
+      intr = "灯会上的鼓手，两根鼓槌一面背鼓，敲出一圈圈声浪。\n" ..
+             "J：鼓槌四连击，在每一击收势时再按 J 接下一击，第四击双槌砸地震起声环。\n" ..
+             "U：双槌相击，声环震开身边的对手，随即闪身而去（按住方向键决定去向）；3.5秒内再按 U，双槌重砸再闪得更远（冷却9秒）。\n" ..
+             "I：一槌送出滚滚声浪，碰到的对手脚下炸起声柱；4.5秒内再按 I，声环套住面前的对手，一阵急鼓后把他抛起（冷却11秒）。\n" ..
+             "能量随时间积满（技能每一击也添一分），满15时脚下金光亮起。\n" ..
+             "O：能量满且有3点奥义时，时间一顿，大鼓升起，两记重槌把声浪轰过全场。",
     },
 
     Bag = {

@@ -106,16 +106,62 @@ function fighter.dust(picture, at, size)
            components = { { class = "SpriteRenderer", picture = picture, order = 4 } } }
 end
 
+-- A fighter's own template, as every fighter has it: the root on the stage plane (its 2D body and
+-- footprint), the body above it (named after him, as a foe's cut-in table names him) with his class
+-- record `o.record`, his animation set and figure `o.set`, the skill icons and cut-in from the folder
+-- `o.pics`, the hurt box (`o.hurt` { w, h }, 0.8 x 2 by default), the afterimages in `o.ghost` colour
+-- (one every `o.ghost_every` seconds, 0.03 by default), his sounds `o.sounds`, his own attack object as
+-- child 0 and then `o.children`; the feet point last. `o.i_icons` names the I icons in the folder when there
+-- is one for each stage of a staged I skill.
+function fighter.body(o)
+  local pics = o.pics
+  local i_icons = {}
+  for _, icon in ipairs(o.i_icons or { "icon_i" }) do i_icons[#i_icons + 1] = pics .. icon end
+  local children = { { name = "Hitbox", components = { { class = "lr" } }, children = { fighter.lane(0, 1) } } }
+  for _, child in ipairs(o.children or {}) do children[#children + 1] = child end
+  return { name = o.name, tag = "Player", components = {
+    { class = "Rigidbody" },
+    { class = "BoxCollider", size = { 0.8, 0.3 } },
+  }, children = {
+    { name = o.name, tag = "Player1", components = {
+      o.record,
+      { class = "Animator", set = o.set },
+      { class = "SpriteRenderer", figure = o.set },
+      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = i_icons, osprite = { pics .. "icon_o" } },
+      { class = "BoxCollider", offset = { 0, 1.0 }, size = o.hurt or { 0.8, 2.0 } },
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = o.cutin[1], jp = o.cutin[2], sound = "battle/gong" } } },
+      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
+        ghostColor = o.ghost, ghostSortingOrder = -1 },
+      { class = "PlaySound", sounds = o.sounds },
+    }, children = children },
+    { name = "Feet" },
+  } }
+end
+
+-- A maker of pictures from the folder `pics`: `picture(name, file, at, size, order, extra)` is a child
+-- object at `at` drawing `pics .. file` at `size`, in draw `order` (5 by default), with `extra` fields
+-- (such as `active = false`) added.
+function fighter.pictures(pics)
+  return function(name, file, at, size, order, extra)
+    local out = { name = name, position = { at[1], at[2], 0 }, scale = { size, size, 1 },
+                  components = { { class = "SpriteRenderer", picture = pics .. file, order = order or 5 } } }
+    for k, v in pairs(extra or {}) do out[k] = v end
+    return out
+  end
+end
+
 -- The transitions every fighter shares, in the order they are tried: launched, downed, getting up,
 -- knocked out and escaping from anywhere; hurt from the states a hit interrupts (`o.interruptible`); the
 -- skills, ultimate, scroll and summon from the states he acts from (`o.free`); the chain `o.chain`
 -- (step n + 1 starts when the running step's clip asks for it through the integer "Attack", step 1 from
 -- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
 -- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
--- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i".
+-- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i",
+-- `o.ultimate` the ultimate's when it is not "Aoyi".
 function fighter.transitions(set, o)
   local function add(t) table.insert(set.transitions, t) end
   local skill_u, skill_i = o.skill_u or "Skill_u", o.skill_i or "Skill_i"
+  local ultimate = o.ultimate or "Aoyi"
   add(anim.go("*", "Ti", "Ti", { restart = true }))
   anim.fall_and_rise(set.transitions)
   add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
@@ -127,7 +173,7 @@ function fighter.transitions(set, o)
     add(anim.go(state, "Jiang", "Jiang > 0", o.eased(state)))
   end
   for _, state in ipairs(o.free) do
-    add(anim.go(state, "Aoyi", "Aoyi", o.eased(state)))
+    add(anim.go(state, ultimate, "Aoyi", o.eased(state)))
     add(anim.go(state, skill_u, "Uji", o.eased(state)))
     add(anim.go(state, skill_i, "Iji", o.eased(state)))
     add(anim.go(state, "Mijuan", "mj", o.eased(state)))
@@ -138,7 +184,7 @@ function fighter.transitions(set, o)
   add(anim.go("Run", steps[1], "Attack == 1"))
   for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
   for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
-  for _, state in ipairs({ skill_u, skill_i, "Aoyi", "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  for _, state in ipairs({ skill_u, skill_i, ultimate, "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
   add(anim.go("Idle", "Run", "Running > 0.1"))
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end
@@ -169,10 +215,12 @@ end
 -- "hurt_heavy_after", "fly_1" to "fly_3", "down", "sit_push", "sit_up", "crouch_up", "buckle",
 -- "knocked_out"); then the fighter's `own` states. `o.idle` is the stance's loop in frames, `o.walk` the
 -- walk's keys and `o.walk_frames` its length, `o.cry` the sound the summon is called with, `o.lying` the
--- hurt box's tracks by frame (`fighter.lying` by default) and `o.getup` the get-up's frames and keys.
+-- hurt box's tracks by frame (`fighter.lying` by default), `o.getup` the get-up's frames and keys and
+-- `o.summon` the pose the summon is called in ("raise" by default).
 function fighter.states(o, own)
   local keys, lying = fighter.keys, o.lying or fighter.lying
   local getup = o.getup or { frames = 30, sit_push = 4, sit_up = 9, crouch_up = 18 }
+  local summon = o.summon or "raise"
   local out = {
     Idle = anim.loop { tag = "idle", frames = o.idle, poses = { [0] = "guard", [o.idle // 2] = "guard_low", [o.idle] = "guard" },
                        events = { [0] = "Normal" } },
@@ -181,7 +229,7 @@ function fighter.states(o, own)
     Ti = { tag = "ti", frames = 20, poses = keys { 0, "guard", 3, "duck", 14, "duck", 20, "guard" } },
     Mijuan = { tag = "t", frames = 40, poses = keys { 0, "guard", 8, "seal", 30, "seal", 40, "guard" },
                events = { [14] = "Mijuan2" } },
-    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, "raise", 32, "raise", 44, "guard" },
+    Tongling = { tag = "t", frames = 44, poses = keys { 0, "guard", 8, summon, 32, summon, 44, "guard" },
                  events = { [6] = { "PlaySound.Sound", o.cry }, [16] = "Tongling2" } },
     Jiang = { tag = "j", frames = 24, poses = keys { 0, "hurt", 24, "hurt_after" }, events = { [0] = "Normal" } },
     Jiang_heavy = { tag = "j", frames = 30, poses = keys { 0, "hurt_heavy", 8, "hurt_heavy_low", 30, "hurt_heavy_after" },
@@ -232,33 +280,6 @@ function fighter.skeleton(o)
     leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
   }
   return bones, limbs
-end
-
--- A fighter's template: the root on the stage plane (its body and footprint box), the body above it (named
--- after the fighter: a foe's ultimate cut-in is chosen by the defeated body's name) with the fighter's own
--- record `o.record`, its animation set and figure `o.set`, the HUD's skill icons `o.icons` ({ u, i, o }, each
--- a list), the hurt box `o.hurt` ({ w, h, x, y }), the cut-in `o.cutin` shown when the ultimate ends a
--- match, the afterimages' colour `o.ghost` (shown by the ultimate's clip, every `o.ghost_every` seconds),
--- the clips' sounds by index `o.sounds`, and the body's children `o.children`; then the feet point.
-function fighter.body(o)
-  local hurt = o.hurt or { 0.8, 2.0, 0, 1.0 }
-  return { name = o.name, tag = "Player", components = {
-    { class = "Rigidbody" },
-    { class = "BoxCollider", size = o.footprint or { 0.8, 0.3 } },
-  }, children = {
-    { name = o.name, tag = "Player1", components = {
-      o.record,
-      { class = "Animator", set = o.set },
-      { class = "SpriteRenderer", figure = o.set },
-      { class = "Skillphoto", usprite = o.icons.u, isprite = o.icons.i, osprite = o.icons.o },
-      { class = "BoxCollider", offset = { hurt[3], hurt[4] }, size = { hurt[1], hurt[2] } },
-      { class = "AoyiPicture", ay = { o.cutin } },
-      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
-        ghostColor = o.ghost, ghostSortingOrder = -1 },
-      { class = "PlaySound", sounds = o.sounds },
-    }, children = o.children },
-    { name = "Feet" },
-  } }
 end
 
 return fighter

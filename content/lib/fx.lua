@@ -20,4 +20,19 @@ function fx.spark(name, o)
   } }
 end
 
+-- Track helpers for effect clips. `fx.fade(path, hold, gone, tint, born)`: the colour is `tint` (white by
+-- default) from frame 0 (or, hidden before, from `born`) to `hold`, and gone at `gone`. `fx.at`, `fx.grow` and
+-- `fx.turn` key a child's position, scale and rotation.
+fx.WHITE = { 255, 255, 255, 255 }
+function fx.faded(c) return { c[1], c[2], c[3], 0 } end
+function fx.fade(path, hold, gone, tint, born)
+  tint = tint or fx.WHITE
+  local keys = { [0] = tint, [hold] = tint, [gone] = fx.faded(tint) }
+  if born and born > 0 then keys[0], keys[born] = fx.faded(tint), tint end
+  return { path = path, class = "SpriteRenderer", field = "color", keys = keys }
+end
+function fx.at(path, keys) return { path = path, field = "position", keys = keys } end
+function fx.grow(path, keys) return { path = path, field = "scale", keys = keys } end
+function fx.turn(path, keys) return { path = path, field = "rotation", keys = keys } end
+
 return fx

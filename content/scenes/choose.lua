@@ -125,16 +125,23 @@ table.insert(canvas.components, {
   rz = "fighter_cell", mj = "scroll_cell", tl = "summon_cell",
 })
 table.insert(canvas.components, {
+  class = "TabLook", chosen = "ui/tab_selected", plain = "ui/tab",
+  tabs = { grids .. "Tabs/FighterTab", grids .. "Tabs/ScrollTab", grids .. "Tabs/SummonTab" },
+  panels = { grids .. "Fighters", grids .. "Scrolls", grids .. "Summons" },
+})
+table.insert(canvas.components, {
   class = "ChooseSystem", wu = "ui/select/empty_slot", aiimage = "/Canvas/Computer",
   rz = grids .. "Fighters", mj = grids .. "Scrolls", tl = grids .. "Summons",
   mjb = grids .. "Tabs/ScrollTab", tlb = grids .. "Tabs/SummonTab",
   t = grids .. "Fighters/Grid/Content", t1 = grids .. "Scrolls/Grid/Content", t2 = grids .. "Summons/Grid/Content",
   p1 = "/Canvas/P1Panel/P1", p2 = "/Canvas/P2Panel/P2", p1m = "/Canvas/P1Panel/P1Items", p2m = "/Canvas/P2Panel/P2Items",
   -- The computer's roster in teams of three, with each one's scroll and summon ("" for none).
-  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath", "Lumeth", "Dovren", "Lumeth" },
-  m6m = { "None", "None", "None", "None", "None", "None", "None", "None", "None" },
-  m6t = { "", "", "", "", "", "", "", "", "" },
-  ["暴怒"] = "", ["活"] = "", ["查克拉"] = "",
+  m6r = { "Dovren", "Dovren", "Dovren", "Jorvath", "Dovren", "Jorvath", "Brann", "Dovren", "Brann",
+          "Lumeth", "Dovren", "Lumeth" },
+  m6m = { "雷灯·天击", "纸伞·护身", "莲灯·回春", "铜钟·不动", "狮灯·怒吼", "忍体术·御", "霜灯·冻雪", "灯芯·复燃",
+          "火灯矢·豪炎矢", "纸伞·护身", "雷灯·天击", "莲灯·回春" },
+  m6t = { "", "", "", "", "", "", "", "", "", "", "", "" },
+  ["暴怒"] = "爆竹·狂怒", ["活"] = "莲灯·回春", ["查克拉"] = "灯火·聚气",
   None = "", None1 = "None", Null = "Null", Boss = "",
   inf = "Information", bag = "Bag", settings = "Settings",
   side = "/Canvas/Turn", need = "/Canvas/Need", sure = "/Canvas/Sure/Label",

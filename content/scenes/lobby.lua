@@ -137,7 +137,7 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
     ui.text { name = "Letter", anchor = ui.top, at = {0, -100}, size = {560, 220}, text = "", font = "body",
               font_size = 28, color = ui.paper, align = "top_left" },
     ui.image { name = "Gift", anchor = ui.bottom, at = {-60, 130}, size = {48, 48}, picture = "ui/coin", raycast = false,
-               children = { ui.text { name = "Amount", anchor = ui.right, at = {70, 0}, size = {120, 48},
+               children = { ui.text { name = "Amount", anchor = ui.right, pivot = {0, 0.5}, at = {10, 0}, size = {120, 48},
                                       text = "×400", font = "heading", font_size = 32, color = ui.gold,
                                       align = "left", wrap = false } } },
     kit.button { name = "Claim", style = "medium", anchor = ui.bottom, at = {0, 34}, text = "领取",

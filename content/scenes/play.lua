@@ -42,7 +42,8 @@ table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", f
 -- The battle system and its HUD fields.
 local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
                  cp = "/Match", map = { "/Stage" }, black = "/Canvas/TimeStop", baonu = "/Canvas/Burst",
-                 batia = "armour_spark" }
+                 batia = "armour_spark", ["散"] = "scroll_dispel", ["手里剑"] = "card_darts",
+                 ["御"] = "card_guard_effect" }
 for name, value in pairs(fields) do system[name] = value end
 
 local gong = "battle/gong"
@@ -56,6 +57,9 @@ return {
       { class = "Camera", size = 3.6, narrowest_aspect = 16 / 9 },
       { class = "CameraFollow", smoothing = 0.12, minPosition = {0, 2.13, 0}, maxPosition = {0.6, 2.13, 0} },
       { class = "CameraZoom", size = 3.6, zoom = 2.9 },
+    }, children = {
+      -- Holds cut-ins drawn in the world over the fight, such as Wendor's strengthened mirror.
+      { name = "Wen_skill" },
     } },
     -- The shake sits on the object tagged "Camera" and shakes the main camera.
     { name = "Camera Shake", tag = "Camera", components = {
@@ -92,6 +96,7 @@ return {
       ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
       le = "/Canvas/Left/Portrait/Face", ri = "/Canvas/Right/Portrait/Face",
       lig = "/Stage/Light", wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
+      ["毒"] = "arena_poison", ["查克拉"] = "arena_chakra",
     } }, children = {
       { name = "Left", position = {-1.5, -0.27, 0} },
       { name = "Right", position = {2.1, -0.27, 0}, rotation = {0, 180, 0} },

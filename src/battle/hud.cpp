@@ -100,7 +100,8 @@ std::array<SlotView, kSlots> Slots(const SkillTimers& s, const Skillphoto* photo
   main(v[1], s.cdi, s.icd, s.cdi1, s.ishut);
   v[5].fill = s.cdu1 != 0 ? Fill(s.cdu1, s.u1cd) : 0;
   v[6].fill = s.cdi1 != 0 ? Fill(s.cdi1, s.i1cd) : 0;
-  v[2].fill = s.aoyineng > 0 ? std::clamp(1.0f - static_cast<float>(s.points) / s.aoyineng, 0.0f, 1.0f) : 0;
+  // A capacity below 0 (a fighter whose ultimate waits on something else) covers the icon whole.
+  v[2].fill = s.aoyineng != 0 ? std::clamp(1.0f - static_cast<float>(s.points) / s.aoyineng, 0.0f, 1.0f) : 0;
   v[2].number = CooldownNumber(s.cdo);
   v[3].fill = Fill(s.tisheng, kEscapeLength);
   v[3].number = CooldownNumber(s.tisheng);

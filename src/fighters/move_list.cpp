@@ -22,6 +22,7 @@ void MoveSetup::Describe(engine::Schema<MoveSetup>& schema) {
       .Field("energy", &MoveSetup::energy)
       .Field("health", &MoveSetup::health)
       .Field("foe_launch", &MoveSetup::foe_launch)
+      .Field("enhanced", &MoveSetup::enhanced)
       .Field("foe_keys", &MoveSetup::foe_keys);
 }
 

@@ -33,6 +33,7 @@ struct MoveSetup {
   float energy = -1;              ///< the fighter's energy; -1 keeps it
   float health = 0;               ///< the fighter's health; 0 keeps it
   float foe_launch = 0;           ///< the foe is thrown this high at the start; 0 leaves it standing
+  bool enhanced = false;          ///< the round is in the weekend special arena
   std::vector<MoveKey> foe_keys;  ///< keys the foe presses, on its own side's bindings
 
   static void Describe(engine::Schema<MoveSetup>& schema);

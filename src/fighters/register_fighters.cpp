@@ -1,10 +1,14 @@
 #include "fighters/register_fighters.h"
 
+#include "fighters/brann/brann.h"
+#include "fighters/cavin/cavin.h"
 #include "fighters/dovren/dovren.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth/lumeth.h"
 #include "fighters/lumeth2/lumeth2.h"
 #include "fighters/perrow/perrow.h"
+#include "fighters/shared/catch_hitbox.h"
+#include "fighters/wendor/wendor.h"
 
 namespace game {
 
@@ -29,6 +33,21 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Jor_a>("Jor_a");
   registry.Register<Jor_aoyi>("Jor_aoyi");
   registry.Register<Jor_i>("Jor_i");
+  registry.Register<Brann>("Brann");
+  registry.Register<Brann_vk>("Brann_vk");
+  registry.Register<Brann_a5>("Brann_a5");
+  registry.Register<Brann_i1>("Brann_i1");
+  registry.Register<Brann_ay2>("Brann_ay2");
+  registry.Register<Brann_ay1>("Brann_ay1");
+  registry.Register<Vosk>("Vosk");
+  registry.Register<Cavin>("Cavin");
+  registry.Register<Ca_i1>("Ca_i1");
+  registry.Register<Ca_i2>("Ca_i2");
+  registry.Register<Wendor>("Wendor");
+  registry.Register<Wen_u>("Wen_u");
+  registry.Register<Wen_u2>("Wen_u2");
+  registry.Register<Wen_aoyi>("Wen_aoyi");
+  registry.Register<Wen_aoyi2>("Wen_aoyi2");
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 #include "items/register_items.h"
 
+#include "items/item_hitboxes.h"
 #include "items/passives.h"
+#include "items/scroll_effects.h"
 #include "items/victim_states.h"
 
 namespace game {
@@ -22,6 +24,19 @@ void RegisterItems(engine::Registry& registry) {
   registry.Register<生成>("生成");
   registry.Register<查克拉1>("查克拉1");
   registry.Register<拳王>("拳王");
+  registry.Register<复>("复");
+  registry.Register<御>("御");
+  registry.Register<毅力>("毅力");
+  registry.Register<活>("活");
+  registry.Register<霸体>("霸体");
+  registry.Register<怒>("怒");
+  registry.Register<暴怒>("暴怒");
+  registry.Register<查克拉>("查克拉");
+  registry.Register<时空间>("时空间");
+  registry.Register<时空间1>("时空间1");
+  registry.Register<雷电击>("雷电击");
+  registry.Register<Se_huo>("Se_huo");
+  RegisterItemHitboxes(registry);
 }
 
 }  // namespace game

@@ -17,6 +17,13 @@ constexpr float kBossFightHealth = 50000;  ///< the left side's against the boss
 constexpr int kTower = 7, kBoss = 8;       ///< game modes with their own hand-off
 constexpr int kTopFloor = 150;             ///< the tower's last floor, where the boss waits
 constexpr const char* kPlay = "Play";
+constexpr std::size_t kPlateLetters = 6;  ///< letters that fit on a cell's name plate at its own size
+
+/// The letters of a UTF-8 text (bytes that do not continue a letter).
+std::size_t Letters(const std::string& utf8) {
+  return static_cast<std::size_t>(std::count_if(
+      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 template <class T>
 bool Holds(const std::vector<engine::RecordRef<T>>& list, const engine::RecordRef<T>& entry) {
@@ -101,25 +108,46 @@ void ChooseButton3::Describe(engine::Schema<ChooseButton3>& schema) {
 }
 
 namespace {
-/// Sets the cell's picture and its owned look: a gold rim on what the player owns.
-void Dress(engine::Object& cell, const engine::Asset<engine::Picture>& picture, bool owned) {
+/// Sets the cell's picture, its name plate and its owned look: a gold rim on what the player owns.
+void Dress(engine::Object& cell, const engine::Asset<engine::Picture>& picture, const std::string& name,
+           bool owned) {
   if (auto* image = cell.Get<engine::Image>()) image->picture = picture;
   if (engine::Object* gold = cell.Find("Owned")) gold->SetActive(owned);
+  engine::Object* plate = cell.Find("Name");
+  auto* text = plate ? plate->Get<engine::Text>() : nullptr;
+  if (!text) return;
+  text->text = name;
+  // A long item name gets a smaller type, so that it stays on its plate.
+  const std::size_t letters = Letters(name);
+  if (letters > kPlateLetters)
+    text->size = static_cast<int>(static_cast<std::size_t>(text->size) * kPlateLetters / letters);
 }
 }  // namespace
 
 void ChooseButton::Prepare() {
-  if (pl) {
-    Dress(object(), pl->playersprite2, pl->data.isget);
-    if (engine::Object* name = object().Find("Name"))
-      if (auto* text = name->Get<engine::Text>()) text->text = pl->playername;
-  }
+  if (pl) Dress(object(), pl->playersprite2, pl->playername, pl->data.isget);
 }
 void ChooseButton2::Prepare() {
-  if (mj) Dress(object(), mj->sprite, mj->data.isget);
+  if (mj) Dress(object(), mj->sprite, mj.name(), mj->data.isget);
 }
 void ChooseButton3::Prepare() {
-  if (tl) Dress(object(), tl->sprite, tl->data.isget);
+  if (tl) Dress(object(), tl->sprite, tl.name(), tl->data.isget);
+}
+
+void TabLook::Describe(engine::Schema<TabLook>& schema) {
+  schema.Field("tabs", &TabLook::tabs)
+      .Field("panels", &TabLook::panels)
+      .Field("chosen", &TabLook::chosen)
+      .Field("plain", &TabLook::plain);
+}
+
+void TabLook::Tick() {
+  for (std::size_t i = 0; i < tabs.size() && i < panels.size(); ++i) {
+    engine::Object* tab = tabs[i].TryGet();
+    engine::Object* panel = panels[i].TryGet();
+    auto* image = tab ? tab->Get<engine::Image>() : nullptr;
+    if (image && panel) image->picture = panel->ActiveSelf() ? chosen : plain;
+  }
 }
 
 void ChooseButton::Click() { Forward(*this, &ChooseSystem::Choose); }

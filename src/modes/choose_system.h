@@ -36,6 +36,18 @@ class ChooseButton2 : public engine::Component {
   void Click();
 };
 
+/// Keeps each tab looking chosen while the panel it opens is shown, and plain otherwise.
+class TabLook : public engine::Component {
+ public:
+  std::vector<engine::Ref<engine::Object>> tabs;    ///< the tab buttons, in order
+  std::vector<engine::Ref<engine::Object>> panels;  ///< the panel each tab opens, in the same order
+  engine::Asset<engine::Picture> chosen;            ///< the look of the tab whose panel is shown
+  engine::Asset<engine::Picture> plain;             ///< the look of the others
+
+  static void Describe(engine::Schema<TabLook>& schema);
+  void Tick() override;
+};
+
 /// One summon button of the grid.
 class ChooseButton3 : public engine::Component {
  public:

@@ -10,6 +10,7 @@ void RegisterModes(engine::Registry& registry) {
   registry.Register<ChooseButton3>("ChooseButton3");
   registry.Register<CreatButton>("CreatButton");
   registry.Register<ChooseSystem>("ChooseSystem");
+  registry.Register<TabLook>("TabLook");
 }
 
 }  // namespace game

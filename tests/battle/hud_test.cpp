@@ -68,6 +68,9 @@ TEST(HudSlots, FollowTheSlotTable) {
   EXPECT_FLOAT_EQ(shut[5].fill, 0.5f);
   t.ushut = false;
   EXPECT_EQ(Slots(t, nullptr)[0].number, "3");
+
+  t.aoyineng = -1;  // the ultimate not to be had, whatever the points
+  EXPECT_FLOAT_EQ(Slots(t, nullptr)[2].fill, 1.0f);
 }
 
 TEST(HudNumbers, RoundHalfUpAndVanishAtZero) {

@@ -3,6 +3,7 @@
 // fighter spawned from the real template, animation set and records.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -141,6 +142,22 @@ struct FighterBattle {
     EXPECT_EQ(asked, row);
     EXPECT_EQ(pause, &left->mt);
     EXPECT_TRUE(FramesUntil(*left, u_state, 5)) << "its U is its own";
+  }
+  /// What the computer opponent was handed in a frame in which it played the left fighter.
+  struct Handed {
+    std::string row;              ///< the row's name
+    const float* pause = nullptr;  ///< the fighter's pause
+  };
+  /// Plays one frame with the left fighter on the computer, whose rules are only `act`.
+  Handed ComputerFrame(const std::function<void(const ComputerMoves&)>& act) {
+    Handed handed;
+    SetComputerOpponent([&](Player&, const ComputerMoves& moves) {
+      handed = {moves.fighter, moves.pause};
+      act(moves);
+    });
+    left->ai = true;
+    world.Frame();
+    return handed;
   }
   /// The live root objects that carry a component of type T.
   template <class T>

@@ -90,6 +90,34 @@ const std::vector<Fighter>& Fighters() {
        {{"Attack_a", 6, 10}, {"Attack_b", 8, 12}, {"Attack_c", 12, 16}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Flash", "Smoke"},
        {-0.43f, 0.635f}},  // the tube's butt and mouth
+      {"brann",
+       {{"Attack_a", 0.5f, 0.8f},
+        {"Attack_b", 0.5f, 0.8f},
+        {"Attack_c", 0.5f, 0.8f},
+        {"Attack_d", 0.5f, 0.8f}},
+       {{"Attack_a", 8, 12},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 9, 13},
+        {"Attack_d", 11, 15},
+        {"Attack_f", 12, 16},
+        {"Brann_u2", 24, 28}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Catch", "Blaze", "Sparks", "Dust"},
+       {-0.13f, 0.50f}},  // the hammer's butt and the middle of its head
+      {"cavin",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.5f, 0.8f}},
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 16, 19},
+        {"Ca_u2", 12, 15}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Dust", "Arc_a", "Arc_b", "Arc_c", "Arc_d", "EnergyGlow",
+        "GreatDrum"},
+       {-0.14f, 0.64f}},  // the front mallet's butt cap and the middle of its knob
+      {"wendor",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.2f, 0.8f}, {"Attack_c1", 0.2f, 0.8f}},
+       {{"Attack_a", 6, 10}, {"Attack_b", 9, 13}, {"Attack_c", 10, 14}, {"Attack_c1", 10, 16}, {"Attack_d", 12, 18}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_c1", "Dust", "Arc", "Glint", "Paper"},
+       {-0.1f, 0.58f}},  // the handle's end and the top of the mirror's rim
       {"lumeth",
        {{"Attack_a", 0.5f, 0.8f},
         {"Attack_b", 0.5f, 0.8f},
@@ -216,9 +244,11 @@ int main(int argc, char** argv) {
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
     body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
+    body->Add<engine::CapsuleCollider>();          // a stance's window, where a fighter has one
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet
       engine::Object* object = world.CreateObject(child, body);
-      if (std::string(child).starts_with("Hitbox")) object->Add<engine::BoxCollider>();
+      if (std::string(child).starts_with("Hitbox") || std::string(child) == "Catch")
+        object->Add<engine::BoxCollider>();
     }
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
       if (missing.find(" calls \"") != std::string::npos)

@@ -2,24 +2,14 @@
 // and the permanent seal.
 #include "items/passives.h"
 
+#include "items/scroll_effects.h"
 #include "items_fixture.h"
 
 namespace game {
 namespace {
 
-/// Stands in for the scroll behaviour that grants two points unless told not to.
-class ChakraStandIn : public engine::Component {
- public:
-  bool isadd = true;
-  static void Describe(engine::Schema<ChakraStandIn>& schema) {
-    schema.Field("isadd", &ChakraStandIn::isadd);
-  }
-};
-
 class Passives : public ItemsFixture {
  protected:
-  Passives() { registry.Register<ChakraStandIn>("查克拉"); }
-
   /// Frames until the side's points first grow, at most `most`; -1 when they never do.
   int FramesUntilAPoint(bool side, int most) {
     const int before = system::Points(side);
@@ -148,7 +138,7 @@ TEST_F(Passives, AChakraWellGrantsOnePointAndItsVisualNone) {
   engine::Object* visual = world.FindByName("chakra_visual(Clone)");
   ASSERT_NE(visual, nullptr);
   EXPECT_EQ(visual->parent(), well);
-  EXPECT_FALSE(visual->Child(0)->Get<ChakraStandIn>()->isadd);
+  EXPECT_FALSE(visual->Child(0)->Get<查克拉>()->isadd);
 }
 
 TEST_F(Passives, TheBoxingKingStaysSealedAllBattle) {

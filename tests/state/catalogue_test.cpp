@@ -31,25 +31,36 @@ class Catalogue : public ::testing::Test {
     content.SetLoader(typeid(engine::Picture), [this](const std::string& name) -> const void* {
       return content.AddAsset(name, std::make_unique<engine::Picture>(name, "", 1, 1));
     });
-    // The records sections of the catalogue files, read together as the content loader reads them.
+    // The records and templates of every content file, read together as the content loader reads them
+    // (the catalogue's records, and the scroll and summon records kept beside their templates); the
+    // templates are kept as data, nothing is built here.
     engine::Data records = engine::Data::object();
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "catalogue")) {
-      if (entry.path().extension() != ".lua") continue;
-      const engine::Data file = content.LoadLua("catalogue/" + entry.path().filename().string());
-      for (auto it = file.at("records").begin(); it != file.at("records").end(); ++it)
-        records[it.key()] = it.value();
-    }
-    // The fighters' templates, which the catalogue entries name (kept as data; nothing is built here).
-    for (const auto& folder :
-         std::filesystem::directory_iterator(std::filesystem::path(LANTERN_CONTENT_DIR) / "fighters")) {
-      const std::string name = folder.path().filename().string();
-      const std::string file = "fighters/" + name + "/" + name + ".lua";
-      if (!std::filesystem::exists(std::filesystem::path(LANTERN_CONTENT_DIR) / file)) continue;
+    const std::filesystem::path root(LANTERN_CONTENT_DIR);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+      const std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
+      if (entry.path().extension() != ".lua" || *relative.begin() == "lib") continue;
+      const std::string file = relative.generic_string();
       const engine::Data data = content.LoadLua(file);
-      if (!data.contains("templates")) continue;
-      for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
-        content.AddTemplate(it.key(), file, it.value());
+      if (!data.is_object()) continue;
+      if (data.contains("records"))
+        for (auto it = data.at("records").begin(); it != data.at("records").end(); ++it)
+          records[it.key()] = it.value();
+      if (data.contains("templates"))
+        for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
+          content.AddTemplate(it.key(), file, it.value());
+    }
+    // The items' files: their catalogue entries join the records, their templates are kept as data.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(
+             std::filesystem::path(LANTERN_CONTENT_DIR) / "items")) {
+      if (entry.path().extension() != ".lua") continue;
+      const std::string file = std::filesystem::relative(entry.path(), LANTERN_CONTENT_DIR).generic_string();
+      const engine::Data data = content.LoadLua(file);
+      if (data.contains("records"))
+        for (auto it = data.at("records").begin(); it != data.at("records").end(); ++it)
+          records[it.key()] = it.value();
+      if (data.contains("templates"))
+        for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
+          content.AddTemplate(it.key(), file, it.value());
     }
     content.LoadRecords(records, "content/catalogue");
   }

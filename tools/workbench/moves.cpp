@@ -310,6 +310,8 @@ class MovePlayer {
     if (setup.energy >= 0) round.fighter->nengliang = setup.energy;
     if (setup.health > 0) round.fighter->healtha = setup.health;
     if (setup.foe_launch > 0) round.foe->ReadyJump(setup.foe_launch, 2, nullptr);
+    if (round.fighter->system && round.fighter->system->inf)
+      round.fighter->system->inf->ischaofan = setup.enhanced;
   }
 
   /// States that a move names must be states of the fighter's set (the foe's for the foe's keys).

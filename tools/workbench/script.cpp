@@ -20,6 +20,22 @@
 namespace workbench {
 namespace {
 
+/// Names in a `set` value: assets and records of the content (a scroll or summon by its record name).
+class ContentNames : public engine::Resolver {
+ public:
+  explicit ContentNames(const engine::Content& content) : content_(content) {}
+  engine::Object* FindObject(const std::string&) override { return nullptr; }
+  const void* FindAsset(std::type_index kind, const std::string& name) override {
+    return content_.FindAsset(kind, name);
+  }
+  void* FindRecord(std::type_index kind, const std::string& name) override {
+    return content_.FindRecord(kind, name);
+  }
+
+ private:
+  const engine::Content& content_;
+};
+
 std::vector<std::string> Words(const std::string& line) {
   std::vector<std::string> out;
   std::istringstream in(line);
@@ -218,7 +234,9 @@ class Runner {
       quit_ = true;
     } else if (command == "match") {
       if (words.size() < 3)
-        return fail("match LEFT RIGHT [mode=N] [round=N] [ai] [train] [enhanced] [team] [versus]");
+        return fail(
+            "match LEFT RIGHT [mode=N] [round=N] [scroll=NAME] [rscroll=NAME] [ai] [train] [enhanced] [team] "
+            "[versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -318,7 +336,8 @@ class Runner {
       if (!info || !info->IsA(class_name) || !info->self) continue;
       const engine::FieldInfo* field = info->FindField(path.substr(dot + 1));
       if (!field) return false;
-      engine::ReadContext context("set", nullptr);
+      ContentNames names(harness_.content());
+      engine::ReadContext context("set", &names);
       try {
         field->ops->Read(field->address(info->self(component.get())), value, context);
       } catch (const engine::ContentError&) {
@@ -338,7 +357,8 @@ class Runner {
       const engine::ClassInfo* info = fighter->info();
       const engine::FieldInfo* field = info ? info->FindField(field_name) : nullptr;
       if (!field || !info->self) return false;
-      engine::ReadContext context("set", nullptr);
+      ContentNames names(harness_.content());
+      engine::ReadContext context("set", &names);
       try {
         field->ops->Read(field->address(info->self(fighter)), value, context);
       } catch (const engine::ContentError&) {
@@ -361,7 +381,8 @@ class Runner {
     if (!info) return false;
     const engine::FieldInfo* field = info->info.FindField(path.substr(dot + 1));
     if (!field) return false;
-    engine::ReadContext context("set", nullptr);
+    ContentNames names(harness_.content());
+    engine::ReadContext context("set", &names);
     try {
       field->ops->Read(field->address(instance), value, context);
     } catch (const engine::ContentError&) {
@@ -441,7 +462,13 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
       inf->gamemode = std::stoi(option.substr(5));
     else if (option.rfind("round=", 0) == 0)
       round = std::max(1, std::stoi(option.substr(6)));
-    else
+    else if (option.rfind("scroll=", 0) == 0 || option.rfind("rscroll=", 0) == 0) {
+      const bool right_side = option[0] == 'r';
+      const std::string scroll = option.substr(option.find('=') + 1);
+      auto* entry = content.Record<game::MijuanInformation>(scroll);
+      if (!entry) return why = "no scroll record named " + scroll, false;
+      (right_side ? inf->rm : inf->lm) = {engine::RecordRef<game::MijuanInformation>(entry, scroll)};
+    } else
       return why = "unknown option " + option, false;
   }
   inf->lh = inf->rh = 34000;

@@ -390,13 +390,7 @@ local pics = "fighters/lumeth/"
 local lane = shared.lane
 local function flash(picture, at, scale, life, spin) return shared.flash(pics .. picture, at, scale, life, spin) end
 local function hitbox(name, box, record) return shared.hitbox(name, box, record, "lumeth_spark") end
--- A picture child, hidden unless `shown`.
-local function picture(name, file, where, size, order, extra)
-  local out = { name = name, position = { where[1], where[2], 0 }, scale = { size, size, 1 },
-                components = { { class = "SpriteRenderer", picture = pics .. file, order = order or 5 } } }
-  for k, v in pairs(extra or {}) do out[k] = v end
-  return out
-end
+local picture = shared.pictures(pics)
 local hidden = { active = false }
 
 -- One of the kite-maker's attack objects: a box { w, h, x, y }, the class with its record, a lifetime and
@@ -501,9 +495,12 @@ local templates = {
                               cshak = 0.9, cshakt = 0.3, sound = "battle/hit_heavy" }, 0.2,
                             { flash("kite_burst", { 0, 1.0 }, 1.1, 0.4), flash("dust", { 0, 0.1 }, 1.2, 0.4) }),
 
-  -- The fighter. The cut-in is shown when the great kite ends a match; the afterimages (cherry, fading fast)
-  -- follow the kite-maker as the great kite is pulled down.
-  Lumeth = shared.body { name = "Lumeth", footprint = { 0.8, 0.3 }, set = "lumeth",
+  -- The fighter: the record, the set and figure, the I icon by stage, the cut-in, the afterimages as the
+  -- great kite is pulled down (cherry, fading fast) and the clips' sounds by index; then the body's children.
+  Lumeth = shared.body { name = "Lumeth", set = "lumeth", pics = pics, cutin = { "凌云大鸢", "天鸢擒龙" },
+    i_icons = { "icon_i", "icon_i2", "icon_i3" },
+    ghost = { 240, 110, 130, 170 },
+    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "lumeth2/whirr", "lumeth2/flutter" },
     record = { class = "Lumeth", Speed = 5, ucd = 10, icd = 12, ocd = 0, i1cd = 2.5,
       attack5 = "Lumeth/attack5", ijiwhere1 = "Lumeth/ijiwhere1", ijiwhere2 = "Lumeth/ijiwhere2",
       ijiwhere3 = "Lumeth/ijiwhere3", ujiwhere = "Lumeth/ujiwhere", zuwhere = "Lumeth/zuwhere",
@@ -512,15 +509,7 @@ local templates = {
       zu = "lumeth_zu", aoyi = "lumeth_aoyi", i3 = "lumeth_mark",
       aiu = true, aii = true, aio = true, aix = 1.5, aiy = 0.4, aiudis = 2.2, aiudis2 = 0.4, aiidis = 7,
       aiidis2 = 1.2, aiodis = 2.4, aiodis2 = 0.8, aydamage = 8000 },
-    -- The I icon by stage reached in the follow-up window.
-    icons = { u = { pics .. "icon_u" }, i = { pics .. "icon_i", pics .. "icon_i", pics .. "icon_i" }, o = { pics .. "icon_o" } },
-    hurt = { 0.8, 2.0, 0, 1.0 },
-    cutin = { sprite = pics .. "cutin", cn = "凌云大鸢", jp = "天鸢擒龙", sound = "battle/gong" },
-    ghost = { 240, 110, 130, 170 },
-    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "lumeth2/whirr", "lumeth2/flutter" },
     children = {
-      -- The body's own attack object; its collider stays off.
-      { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
       hitbox("Hitbox_a", { 0.80, 0.50, 1.05, 1.20 },
              { damage = 350, jiang = 0.35, dashpower = 1.5, dashtime = 0.08, jianzhen = 0.04, cshak = 0.2,
                sound = "battle/hit_light" }),
@@ -542,7 +531,6 @@ local templates = {
       { name = "zuwhere", position = { 1.3, 0, 0 } },
       { name = "aoyiwhere", position = { 0.4, 0, 0 } },
       { name = "i3zhuanwhere", position = { 2.2, 0, 0 } },
-      -- Last, after the attack boxes: child 0 must stay the body's own attack object.
       shared.dust(pics .. "dust", { -0.1, 0.05 }, 1.1),
       -- The strokes' arcs, shown by the clips as each blow goes through.
       picture("Arc_a", "line_lash", { 1.0, 1.25 }, 0.28, 5, { active = false, rotation = { 0, 0, -80 } }),

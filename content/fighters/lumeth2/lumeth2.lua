@@ -342,18 +342,30 @@ local templates = {
     } },
   } },
 
-  -- The fighter. The cut-in is shown when the storm ends a match; the afterimages (jade, fading fast)
-  -- follow the apprentice as the storm breaks.
-  Lumeth2 = shared.body { name = "Lumeth2", footprint = { 0.7, 0.3 }, set = "lumeth2",
-    record = { class = "Lumeth2", Speed = 5, ucd = 9, icd = 11, ocd = 0, u1 = "lumeth2_u", ay = "lumeth2_ay",
-      aiu = true, aii = true, aio = true, aix = 1.4, aiy = 0.4, aiudis = 1.8, aiudis2 = 0.4, aiidis = 2.0,
-      aiidis2 = 0.4, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
-    icons = { u = { pics .. "icon_u" }, i = { pics .. "icon_i" }, o = { pics .. "icon_o" } },
-    hurt = stand_box,
-    cutin = { sprite = pics .. "cutin", cn = "纸鸢风暴", jp = "千纸乱舞", sound = "battle/gong" },
-    ghost = { 110, 220, 160, 170 },
-    sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "lumeth2/whirr", "lumeth2/flutter" },
-    children = {
+  -- The fighter: the root on the stage plane, the body above it (named after the fighter: a foe's ultimate
+  -- cut-in is chosen by the defeated body's name), the feet point.
+  Lumeth2 = { name = "Lumeth2", tag = "Player", components = {
+    { class = "Rigidbody" },
+    { class = "BoxCollider", size = { 0.7, 0.3 } },
+  }, children = {
+    { name = "Lumeth2", tag = "Player1", components = {
+      { class = "Lumeth2", Speed = 5, ucd = 9, icd = 11, ocd = 0, u1 = "lumeth2_u", ay = "lumeth2_ay",
+        aiu = true, aii = true, aio = true, aix = 1.4, aiy = 0.4, aiudis = 1.8, aiudis2 = 0.4, aiidis = 2.0,
+        aiidis2 = 0.4, aiodis = 1.8, aiodis2 = 0.8, aydamage = 9000 },
+      { class = "Animator", set = "lumeth2" },
+      { class = "SpriteRenderer", figure = "lumeth2" },
+      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = { pics .. "icon_i" },
+        osprite = { pics .. "icon_o" } },
+      { class = "BoxCollider", offset = { stand_box[3], stand_box[4] }, size = { stand_box[1], stand_box[2] } },
+      -- The cut-in shown when the storm ends a match.
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = "纸鸢风暴", jp = "千纸乱舞", sound = "battle/gong" } } },
+      -- Afterimages behind the apprentice as the storm breaks: jade, fading fast.
+      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = 0.03,
+        ghostColor = { 110, 220, 160, 170 }, ghostSortingOrder = -1 },
+      -- The clips' sounds by index.
+      { class = "PlaySound", sounds = { "battle/swing_light", "battle/swing_heavy", "battle/gong", "lumeth2/whirr",
+                                        "lumeth2/flutter" } },
+    }, children = {
       -- The body's own attack object; its collider stays off.
       { name = "Hitbox", components = { { class = "lr" } }, children = { lane(0, 1) } },
       hitbox("Hitbox_a", { 0.75, 0.45, 0.98, 1.00 },
@@ -383,8 +395,9 @@ local templates = {
       picture("Kite", "paper_kite", { 0.72, 1.06 }, 0.85, 8, hidden),
       -- The scraps gathering round the apprentice while the storm's stop lasts.
       picture("Gather", "paper_storm", { 0.2, 1.0 }, 0.15, 6, hidden),
-    },
-  },
+    } },
+    { name = "Feet" },
+  } },
 }
 
 -- ------------------------------------------------------------------------------------------------ moves

@@ -6,8 +6,7 @@
 -- effect was spawned at (a fighter's feet), x toward the way he faced.
 local pics = "fighters/shared/"
 
-local WHITE = { 255, 255, 255, 255 }
-local function faded(c) return { c[1], c[2], c[3], 0 } end
+local fx = import("fx")
 
 -- A picture child, drawn in `order` (the fighters are 0, hit sparks 6).
 local function picture(name, file, at, size, order, color)
@@ -15,16 +14,7 @@ local function picture(name, file, at, size, order, color)
            components = { { class = "SpriteRenderer", picture = pics .. file, order = order, color = color } } }
 end
 
--- Colour keys: full from frame 0, full again at `hold`, gone at `gone`; `born` hides it before that.
-local function fade(path, hold, gone, tint, born)
-  tint = tint or WHITE
-  local keys = { [0] = tint, [hold] = tint, [gone] = faded(tint) }
-  if born and born > 0 then keys[0], keys[born] = faded(tint), tint end
-  return { path = path, class = "SpriteRenderer", field = "color", keys = keys }
-end
-local function at(path, keys) return { path = path, field = "position", keys = keys } end
-local function grow(path, keys) return { path = path, field = "scale", keys = keys } end
-local function turn(path, keys) return { path = path, field = "rotation", keys = keys } end
+local fade, at, grow, turn = fx.fade, fx.at, fx.grow, fx.turn
 
 local sets, templates = {}, {}
 

@@ -57,7 +57,7 @@ bool StartUltimate(Player& fighter, const Ultimate& ultimate) {
   fighter.Unscale();
   fighter.jingang2 = std::max(fighter.jingang2, 0.1f);
   battle.TimeStop(ultimate.stop, ultimate.stop_type, 0);
-  if (fighter.御 && battle.御) {
+  if (ultimate.guard && fighter.御 && battle.御) {
     engine::Object& body = fighter.object();
     engine::Object* guard =
         fighter.world().Spawn(*battle.御.Get(), body.WorldPosition(), body.WorldRotation(), &body);

@@ -41,10 +41,11 @@ struct Ultimate {
   float stop = 0;     ///< time stop, unscaled seconds
   int stop_type = 1;  ///< 1: the battle clock keeps running during the stop
   const char* trigger = "Aoyi";
+  bool guard = true;  ///< with the guard card, the guard effect comes with it
 };
 /// Starts the ultimate: pays the points, fires the trigger, runs the fighter on unscaled time, makes it
-/// unbreakable for a moment, stops time, and with the guard card attaches the guard effect. True when it
-/// started.
+/// unbreakable for a moment, stops time, and with the guard card attaches the guard effect (unless the
+/// ultimate's `guard` is off). True when it started.
 bool StartUltimate(Player& fighter, const Ultimate& ultimate);
 
 /// Spawns an attack object at the fighter's root, on the fighter's side; under the fighter's body when it
