@@ -31,7 +31,8 @@ return {
       mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔",
              "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
-      tl = {}, pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
+      tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" },
+      pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
       -- The music the player can choose; Bag.nowbgm indexes it.
       bgm = { "music/lantern_river", "music/lantern_clash" },
     },

@@ -235,42 +235,44 @@ const SceneData* Content::FindScene(const std::string& name) const {
 
 void Content::LoadRecords(const Data& records, const std::string& file,
                           const std::map<std::string, std::string>& files) {
-  RecordResolver resolver(*this);
-  auto file_of = [&](const std::string& record) {
-    auto it = files.find(record);
-    return it == files.end() ? file : it->second;
-  };
-  ReadContext context(file, &resolver);
+  ReadContext context(file, nullptr);
   if (!records.is_object()) context.Fail("expected a table of records by name");
-  // Create every record first, so that records can name each other in any order.
-  std::vector<std::pair<RecordEntry*, const Data*>> fill;
+  std::vector<RecordSource> list;
   for (auto it = records.begin(); it != records.end(); ++it) {
-    ReadContext::Scope scope(context, it.key());
-    const Data& body = it.value();
-    ReadContext here(file_of(it.key()), &resolver);
-    ReadContext::Scope here_scope(here, it.key());
+    auto named = files.find(it.key());
+    list.push_back({it.key(), it.value(), named == files.end() ? file : named->second});
+  }
+  LoadRecords(list);
+}
+
+void Content::LoadRecords(const std::vector<RecordSource>& records) {
+  RecordResolver resolver(*this);
+  // Create every record first, so that records can name each other in any order.
+  std::vector<std::pair<RecordEntry*, const RecordSource*>> fill;
+  for (const RecordSource& source : records) {
+    const Data& body = source.body;
+    ReadContext here(source.file, &resolver);
+    ReadContext::Scope here_scope(here, source.name);
     if (!body.is_object() || !body.contains("class") || !body["class"].is_string())
       here.Fail("a record needs class = \"...\"");
     const std::string class_name = body["class"].get<std::string>();
     const RecordInfo* info = registry_.FindRecord(class_name);
     if (!info) here.Fail("unknown record class \"" + class_name + "\"");
-    auto& entry = records_[it.key()];
+    auto& entry = records_[{source.name, info->info.type}];
     if (!entry) {
       entry = std::make_unique<RecordEntry>();
-      entry->name = it.key();
+      entry->name = source.name;
       entry->info = info;
       entry->instance = info->create();
       record_order_.push_back(entry.get());
-    } else if (entry->info != info) {
-      context.Fail("record \"" + it.key() + "\" was a " + entry->info->info.name + " before");
     }
-    fill.emplace_back(entry.get(), &body);
+    fill.emplace_back(entry.get(), &source);
   }
   // Each record reads in a context named after its own file, so a mistake names the file it is in.
-  for (auto& [entry, body] : fill) {
-    ReadContext here(file_of(entry->name), &resolver);
+  for (auto& [entry, source] : fill) {
+    ReadContext here(source->file, &resolver);
     ReadContext::Scope scope(here, entry->name);
-    Data fields = *body;
+    Data fields = source->body;
     fields.erase("class");
     ReadFields(entry->info->info, entry->instance.get(), fields, here);
     here.RunDeferred();
@@ -278,9 +280,8 @@ void Content::LoadRecords(const Data& records, const std::string& file,
 }
 
 void* Content::FindRecord(std::type_index kind, const std::string& name) const {
-  auto it = records_.find(name);
+  auto it = records_.find({name, kind});
   if (it == records_.end()) return nullptr;
-  if (it->second->info->info.type != kind) return nullptr;
   return it->second->instance.get();
 }
 

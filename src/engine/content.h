@@ -72,10 +72,19 @@ class Content {
   const std::map<std::string, SceneData>& scenes() const { return scenes_; }
 
   // ---------------------------------------------------------------- records
+  /// One authored record: its name, its body { class = "...", field = value, ... } and its file.
+  struct RecordSource {
+    std::string name;
+    Data body;
+    std::string file;
+  };
   /// Creates (or refills) named records from a table { name = { class = "...", field = value, ... } }.
   /// `files` names the file of each record, for messages; others are named `file`.
   void LoadRecords(const Data& records, const std::string& file,
                    const std::map<std::string, std::string>& files = {});
+  /// The same from a list, in which records of different classes may share a name (a scroll and a summon
+  /// both named "None"); a record is found by its class and its name.
+  void LoadRecords(const std::vector<RecordSource>& records);
   void* FindRecord(std::type_index kind, const std::string& name) const;
   template <class T>
   T* Record(const std::string& name) const {
@@ -95,11 +104,11 @@ class Content {
   void ForEachRecord(const std::function<void(const std::string&, const RecordInfo&, void*)>& f) const {
     for (const auto* entry : record_order_) f(entry->name, *entry->info, entry->instance.get());
   }
-  /// A record by name whatever its class; null if none.
+  /// A record by name whatever its class (the first loaded of that name); null if none.
   std::pair<const RecordInfo*, void*> FindAnyRecord(const std::string& name) const {
-    auto it = records_.find(name);
-    if (it == records_.end()) return {nullptr, nullptr};
-    return {it->second->info, it->second->instance.get()};
+    for (const auto* entry : record_order_)
+      if (entry->name == name) return {entry->info, entry->instance.get()};
+    return {nullptr, nullptr};
   }
 
   // ---------------------------------------------------------------- assets
@@ -132,7 +141,8 @@ class Content {
   std::filesystem::path baked_;
   std::map<std::string, std::unique_ptr<Template>> templates_;
   std::map<std::string, SceneData> scenes_;
-  std::map<std::string, std::unique_ptr<RecordEntry>> records_;
+  std::map<std::pair<std::string, std::type_index>, std::unique_ptr<RecordEntry>>
+      records_;  ///< by name, class
   std::vector<RecordEntry*> record_order_;
   mutable std::map<std::type_index, std::map<std::string, std::shared_ptr<void>>> assets_;
   std::map<std::type_index, AssetLoader> loaders_;

@@ -34,8 +34,7 @@ void ContentLoader::LoadAll(Content& content) {
     std::string file;
   };
   std::map<std::string, std::vector<Entry>> found;
-  Data records = Data::object();
-  std::map<std::string, std::string> record_files;
+  std::vector<Content::RecordSource> records;
   for (const auto& path : paths) {
     files_.push_back(path);
     Data file = content.LoadLua(path);
@@ -51,10 +50,15 @@ void ContentLoader::LoadAll(Content& content) {
       if (!it.value().is_object()) context.Fail("a section is a table of entries by name");
       for (auto entry = it.value().begin(); entry != it.value().end(); ++entry) {
         if (section == "records") {
-          if (records.contains(entry.key()))
-            context.Fail("record \"" + entry.key() + "\" is also in " + record_files[entry.key()]);
-          records[entry.key()] = entry.value();
-          record_files[entry.key()] = path;
+          // Records of different classes may share a name; the same class may not.
+          const Data& body = entry.value();
+          const Data none;
+          const Data& kind = body.is_object() && body.contains("class") ? body["class"] : none;
+          for (const auto& other : records)
+            if (other.name == entry.key() && other.body.is_object() && other.body.contains("class") &&
+                other.body["class"] == kind)
+              context.Fail("record \"" + entry.key() + "\" is also in " + other.file);
+          records.push_back({entry.key(), body, path});
         } else {
           for (const auto& other : found[section])
             if (other.name == entry.key()) context.Fail("\"" + entry.key() + "\" is also in " + other.file);
@@ -66,7 +70,10 @@ void ContentLoader::LoadAll(Content& content) {
   for (const auto& [key, reader] : sections_)
     for (const auto& e : found[key]) reader(content, e.name, e.data, e.file);
   for (const auto& e : found["templates"]) content.AddTemplate(e.name, e.file, e.data);
-  if (!records.empty()) content.LoadRecords(records, "content", record_files);
+  // In name order, as records have always been made; a shared name keeps the files' order.
+  std::stable_sort(records.begin(), records.end(),
+                   [](const auto& a, const auto& b) { return a.name < b.name; });
+  if (!records.empty()) content.LoadRecords(records);
   for (const auto& e : found["scenes"]) content.AddScene(e.name, e.file, e.data);
 }
 

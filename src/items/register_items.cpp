@@ -3,6 +3,7 @@
 #include "items/item_hitboxes.h"
 #include "items/passives.h"
 #include "items/scroll_effects.h"
+#include "items/summon_hitboxes.h"
 #include "items/victim_states.h"
 
 namespace game {
@@ -12,6 +13,9 @@ void RegisterItems(engine::Registry& registry) {
   registry.Register<蛙变>("蛙变");
   registry.Register<豪炎矢1>("豪炎矢1");
   registry.Register<鲨鱼1>("鲨鱼1");
+  registry.Register<蛞蝓>("蛞蝓");
+  registry.Register<鲨鱼>("鲨鱼");
+  registry.Register<蛤蟆龙>("蛤蟆龙");
   registry.Register<强化>("强化");
   registry.Register<复1>("复1");
   registry.Register<时空间2>("时空间2");

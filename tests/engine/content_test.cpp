@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/content_loader.h"
 #include "engine/world.h"
 
 namespace engine {
@@ -18,10 +19,33 @@ struct Box : Component {
   }
 };
 
+// Two record kinds that may share a name, and a record that names one of each.
+struct Scroll {
+  static constexpr const char* kRecordKind = "Scroll";
+  float tim = 0;
+  static void Describe(Schema<Scroll>& schema) { schema.Field("tim", &Scroll::tim); }
+};
+struct Summon {
+  static constexpr const char* kRecordKind = "Summon";
+  float x = 0;
+  static void Describe(Schema<Summon>& schema) { schema.Field("x", &Summon::x); }
+};
+struct Slots {
+  static constexpr const char* kRecordKind = "Slots";
+  RecordRef<Scroll> scroll;
+  RecordRef<Summon> summon;
+  static void Describe(Schema<Slots>& schema) {
+    schema.Field("scroll", &Slots::scroll).Field("summon", &Slots::summon);
+  }
+};
+
 class ContentTest : public ::testing::Test {
  protected:
   ContentTest() : content(registry) {
     registry.Register<Box>("Box");
+    registry.RegisterRecord<Scroll>("Scroll");
+    registry.RegisterRecord<Summon>("Summon");
+    registry.RegisterRecord<Slots>("Slots");
     dir = std::filesystem::temp_directory_path() / ("lantern-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "lib");
     content.SetFolders(dir, dir / "baked");
@@ -76,6 +100,31 @@ TEST_F(ContentTest, AMistakeGivesOneLineWithTheFileAndThePlace) {
   EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren.Bx: unknown class \"Bx\"");
   node = {{"name", "Dovren"}, {"components", Data::array({Data{{"class", "Box"}, {"dmg", 1}}})}};
   EXPECT_EQ(ErrorOf(node), "fighters/dovren.lua: Dovren.Box: unknown field \"dmg\"");
+}
+
+TEST_F(ContentTest, RecordsOfTwoKindsMayShareANameButOneKindMayNot) {
+  // The empty scroll and the empty summon are both "None", in files of their own.
+  Write("a.lua", R"(return { records = { None = { class = "Scroll", tim = 3 } } })");
+  Write("b.lua", R"(return { records = { None = { class = "Summon", x = -10 },
+                                         Pick = { class = "Slots", scroll = "None", summon = "None" } } })");
+  ContentLoader loader;
+  loader.LoadAll(content);
+  ASSERT_NE(content.Record<Scroll>("None"), nullptr);
+  ASSERT_NE(content.Record<Summon>("None"), nullptr);
+  EXPECT_EQ(content.Record<Scroll>("None")->tim, 3);
+  EXPECT_EQ(content.Record<Summon>("None")->x, -10);
+  const Slots* pick = content.Record<Slots>("Pick");
+  EXPECT_EQ(pick->scroll.TryGet(), content.Record<Scroll>("None"));
+  EXPECT_EQ(pick->summon.TryGet(), content.Record<Summon>("None"));
+  EXPECT_EQ(pick->summon.name(), "None");
+
+  Write("c.lua", R"(return { records = { None = { class = "Summon", x = 4 } } })");
+  try {
+    loader.LoadAll(content);
+    FAIL() << "a second summon named None loaded";
+  } catch (const ContentError& error) {
+    EXPECT_NE(std::string(error.what()).find("is also in b.lua"), std::string::npos) << error.what();
+  }
 }
 
 }  // namespace

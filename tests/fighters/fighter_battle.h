@@ -145,7 +145,7 @@ struct FighterBattle {
   }
   /// What the computer opponent was handed in a frame in which it played the left fighter.
   struct Handed {
-    std::string row;              ///< the row's name
+    std::string row;               ///< the row's name
     const float* pause = nullptr;  ///< the fighter's pause
   };
   /// Plays one frame with the left fighter on the computer, whose rules are only `act`.

@@ -114,8 +114,15 @@ const std::vector<Fighter>& Fighters() {
         "GreatDrum"},
        {-0.14f, 0.64f}},  // the front mallet's butt cap and the middle of its knob
       {"wendor",
-       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}, {"Attack_c", 0.2f, 0.8f}, {"Attack_c1", 0.2f, 0.8f}},
-       {{"Attack_a", 6, 10}, {"Attack_b", 9, 13}, {"Attack_c", 10, 14}, {"Attack_c1", 10, 16}, {"Attack_d", 12, 18}},
+       {{"Attack_a", 0.5f, 0.8f},
+        {"Attack_b", 0.5f, 0.8f},
+        {"Attack_c", 0.2f, 0.8f},
+        {"Attack_c1", 0.2f, 0.8f}},
+       {{"Attack_a", 6, 10},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 10, 14},
+        {"Attack_c1", 10, 16},
+        {"Attack_d", 12, 18}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_c1", "Dust", "Arc", "Glint", "Paper"},
        {-0.1f, 0.58f}},  // the handle's end and the top of the mirror's rim
       {"lumeth",

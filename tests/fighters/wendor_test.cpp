@@ -28,7 +28,9 @@ struct Battle : FighterBattle<Wendor> {
     return out;
   }
   /// Puts the right fighter `x` along the stage from the left one.
-  void FoeAt(float x) { right->parentTrans->SetWorldPosition({left->parentTrans->WorldPosition().x + x, -0.27f, 0}); }
+  void FoeAt(float x) {
+    right->parentTrans->SetWorldPosition({left->parentTrans->WorldPosition().x + x, -0.27f, 0});
+  }
   /// Stage 1 of the I, then the stance.
   void IntoTheStance() {
     Press('i');
@@ -59,8 +61,8 @@ TEST(Wendor, TheTemplateCarriesHisObjectsAndAnchors) {
   Battle b;
   Wendor& w = *b.left;
   EXPECT_TRUE(w.a4 && w.u1 && w.u4 && w.i1 && w.i2 && w.i3 && w.aoyi1 && w.aoyi2);
-  for (engine::Object* anchor : {w.a4where.TryGet(), w.u1where.TryGet(), w.u2where.TryGet(), w.aoyi1w.TryGet(),
-                                 w.aoyi2w.TryGet()}) {
+  for (engine::Object* anchor :
+       {w.a4where.TryGet(), w.u1where.TryGet(), w.u2where.TryGet(), w.aoyi1w.TryGet(), w.aoyi2w.TryGet()}) {
     ASSERT_NE(anchor, nullptr);
     EXPECT_EQ(anchor->parent(), &w.object()) << anchor->name << " moves with his body";
   }
@@ -96,8 +98,8 @@ TEST(Wendor, TheMirrorFillsTheGaugeAndAFullGaugeStrengthensIt) {
     float after;
     bool strengthened;
   };
-  for (const Case& c : {Case{0, true, 2, false}, Case{0, false, 1, false}, Case{3, true, 0, true},
-                        Case{3, false, 3, true}}) {
+  for (const Case& c :
+       {Case{0, true, 2, false}, Case{0, false, 1, false}, Case{3, true, 0, true}, Case{3, false, 3, true}}) {
     Battle b;
     Wendor& w = *b.left;
     ASSERT_EQ(w.maxneng, 3);
@@ -350,7 +352,8 @@ TEST(Wendor, TheGreatMirrorGivesBackTheCameraAndTheFoe) {
     }
     EXPECT_FALSE(object);
     EXPECT_FALSE(camera->isg) << "the camera follows the fighters again";
-    EXPECT_LT(std::abs(b.right->parentTrans->WorldPosition().y - last.y), 0.5f) << "the foe is back on the stage";
+    EXPECT_LT(std::abs(b.right->parentTrans->WorldPosition().y - last.y), 0.5f)
+        << "the foe is back on the stage";
     EXPECT_LT(std::abs(b.right->parentTrans->WorldPosition().x - foe_start.x), 2.5f);
     EXPECT_FALSE(b.right->zhua);
     EXPECT_LE(b.right->zhuaa, 1.0f) << "no long hold outlives it";
@@ -386,7 +389,8 @@ TEST(Wendor, TheGreatMirrorStopsTimeAndBringsNoGuard) {
   Battle b;
   Wendor& w = *b.left;
   w.御 = true;
-  b.sys->御 = engine::Asset<engine::Template>(b.content.FindTemplate("wendor_u_end"), "wendor_u_end");  // not spawned
+  b.sys->御 =
+      engine::Asset<engine::Template>(b.content.FindTemplate("wendor_u_end"), "wendor_u_end");  // not spawned
   system::laoyi = 3;
   b.Press('o');
   EXPECT_EQ(system::laoyi, 3) << "too few points: nothing";

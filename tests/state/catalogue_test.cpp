@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "engine/audio.h"
 #include "engine/content.h"
@@ -32,9 +34,9 @@ class Catalogue : public ::testing::Test {
       return content.AddAsset(name, std::make_unique<engine::Picture>(name, "", 1, 1));
     });
     // The records and templates of every content file, read together as the content loader reads them
-    // (the catalogue's records, and the scroll and summon records kept beside their templates); the
-    // templates are kept as data, nothing is built here.
-    engine::Data records = engine::Data::object();
+    // (the catalogue's records, the scroll and summon records kept beside their templates, the selection
+    // screen's "None" entries); the templates are kept as data, nothing is built here.
+    std::vector<engine::Content::RecordSource> records;
     const std::filesystem::path root(LANTERN_CONTENT_DIR);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
       const std::filesystem::path relative = std::filesystem::relative(entry.path(), root);
@@ -44,25 +46,12 @@ class Catalogue : public ::testing::Test {
       if (!data.is_object()) continue;
       if (data.contains("records"))
         for (auto it = data.at("records").begin(); it != data.at("records").end(); ++it)
-          records[it.key()] = it.value();
+          records.push_back({it.key(), it.value(), file});
       if (data.contains("templates"))
         for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
           content.AddTemplate(it.key(), file, it.value());
     }
-    // The items' files: their catalogue entries join the records, their templates are kept as data.
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(
-             std::filesystem::path(LANTERN_CONTENT_DIR) / "items")) {
-      if (entry.path().extension() != ".lua") continue;
-      const std::string file = std::filesystem::relative(entry.path(), LANTERN_CONTENT_DIR).generic_string();
-      const engine::Data data = content.LoadLua(file);
-      if (data.contains("records"))
-        for (auto it = data.at("records").begin(); it != data.at("records").end(); ++it)
-          records[it.key()] = it.value();
-      if (data.contains("templates"))
-        for (auto it = data.at("templates").begin(); it != data.at("templates").end(); ++it)
-          content.AddTemplate(it.key(), file, it.value());
-    }
-    content.LoadRecords(records, "content/catalogue");
+    content.LoadRecords(records);
   }
   template <class T>
   T& Get(const std::string& name) {

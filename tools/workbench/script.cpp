@@ -235,8 +235,9 @@ class Runner {
     } else if (command == "match") {
       if (words.size() < 3)
         return fail(
-            "match LEFT RIGHT [mode=N] [round=N] [scroll=NAME] [rscroll=NAME] [ai] [train] [enhanced] [team] "
-            "[versus]");
+            "match LEFT RIGHT [mode=N] [round=N] [scroll=NAME] [rscroll=NAME] [summon=NAME] [ai] [train] "
+            "[enhanced] "
+            "[team] [versus]");
       std::string why;
       if (!StartMatch(harness_, words[1], words[2], {words.begin() + 3, words.end()}, why)) return fail(why);
     } else if (command == "call") {
@@ -468,6 +469,12 @@ bool StartMatch(Harness& harness, const std::string& left_name, const std::strin
       auto* entry = content.Record<game::MijuanInformation>(scroll);
       if (!entry) return why = "no scroll record named " + scroll, false;
       (right_side ? inf->rm : inf->lm) = {engine::RecordRef<game::MijuanInformation>(entry, scroll)};
+    } else if (option.rfind("summon=", 0) == 0) {
+      // Both sides bring this summon of the catalogue (the summon key calls it).
+      const std::string summon = option.substr(7);
+      auto* entry = content.Record<game::TonglingInformation>(summon);
+      if (!entry) return why = "no summon record named " + summon, false;
+      inf->lt = inf->rt = {engine::RecordRef<game::TonglingInformation>(entry, summon)};
     } else
       return why = "unknown option " + option, false;
   }

@@ -170,7 +170,9 @@ void Wendor::Ai() {
                               .pause = &mt});
 }
 
-void Wendor::HandleInput() { ReadKeys(*this, {{ActionKey::J, [this] { HandleAttack(); }}}); }
+void Wendor::HandleInput() {
+  ReadKeys(*this, {{ActionKey::J, [this] { HandleAttack(); }}});
+}
 
 void Wendor::HandleAttack() {
   if (system->inf->gamemode == modes::kRageArena || skill != 0) return;
@@ -223,7 +225,8 @@ void Wendor::Iji() {
     skill = 0.1f;
     cdi = icd;
     anim->SetTrigger("Ijia");
-  } else if (i5 > 0 && i5 < kHandCounterAfter && stateInfo.IsName("Wen_ib") && stateInfo.normalized_time > 0.1f) {
+  } else if (i5 > 0 && i5 < kHandCounterAfter && stateInfo.IsName("Wen_ib") &&
+             stateInfo.normalized_time > 0.1f) {
     // The counter by hand.
     anim->SetFloat(kNormalizedTime, kStanceOver);
     UseIji3();
@@ -555,8 +558,10 @@ void Wen_u2::Tick() {
 // ------------------------------------------------------------------------------------------ the ultimate
 
 void Wen_aoyi::Describe(engine::Schema<Wen_aoyi>& schema) {
-  schema.Field("lra", &Wen_aoyi::lra).Field("ay", &Wen_aoyi::ay).Field("ayw", &Wen_aoyi::ayw).Handler(
-      "Use", &Wen_aoyi::Use);
+  schema.Field("lra", &Wen_aoyi::lra)
+      .Field("ay", &Wen_aoyi::ay)
+      .Field("ayw", &Wen_aoyi::ayw)
+      .Handler("Use", &Wen_aoyi::Use);
 }
 
 void Wen_aoyi::Use() {

@@ -41,11 +41,11 @@ class Wendor : public Player {
   float icd2 = 0;                         ///< I stage: 0 ready for stage 1, 1 the stance armed
   float i5 = 0;                           ///< seconds left after the stance began (from 10)
   bool a43 = false;                       ///< the teleport is available
-  bool uq = false;                        ///< the last U was strengthened and its catch is still to be paid for
-  bool ia = false;                        ///< a counter has happened in the current stance
-  bool i4 = false;                        ///< this I skill's counter attack has been spawned by its event
-  bool isa = false;                       ///< the chain's variant step was taken since the last I skill
-  float mt = 0;                           ///< the computer's pause after a scroll or a summon, seconds
+  bool uq = false;   ///< the last U was strengthened and its catch is still to be paid for
+  bool ia = false;   ///< a counter has happened in the current stance
+  bool i4 = false;   ///< this I skill's counter attack has been spawned by its event
+  bool isa = false;  ///< the chain's variant step was taken since the last I skill
+  float mt = 0;      ///< the computer's pause after a scroll or a summon, seconds
 
   static void Describe(engine::Schema<Wendor>& schema);
 
@@ -75,7 +75,8 @@ class Wendor : public Player {
 
  private:
   /// Spawns `source` at `at` (the body when null), under `parent` when given; null without a template.
-  engine::Object* SpawnAt(const engine::Template* source, engine::Object* at, engine::Object* parent = nullptr);
+  engine::Object* SpawnAt(const engine::Template* source, engine::Object* at,
+                          engine::Object* parent = nullptr);
   void WatchTheMirror();  ///< the U object's first moments: the gauge, or the U cut short
 };
 
@@ -83,14 +84,14 @@ class Wendor : public Player {
 /// plays, and hits them again (strengthened: after a cut-in that shows the foe trapped in the glass).
 class Wen_u : public lr {
  public:
-  engine::Asset<engine::Template> u1;  ///< the effect of the plain follow-up
-  engine::Asset<engine::Template> u2;  ///< the plain follow-up hitbox
-  engine::Asset<engine::Template> u3;  ///< the strengthened cut-in
-  engine::Asset<engine::Template> u4;  ///< the strengthened follow-up hitbox
-  engine::Ref<engine::Object> plwhere;  ///< where a captive is held
-  engine::Ref<engine::Object> u1where;  ///< spawn point of the plain follow-up's effect
-  engine::SpriteValue s;                ///< the look of the first captive, shown in the cut-in
-  engine::Ref<engine::Object> r;        ///< where the mirror brings its catch (the owner's U2Where)
+  engine::Asset<engine::Template> u1;          ///< the effect of the plain follow-up
+  engine::Asset<engine::Template> u2;          ///< the plain follow-up hitbox
+  engine::Asset<engine::Template> u3;          ///< the strengthened cut-in
+  engine::Asset<engine::Template> u4;          ///< the strengthened follow-up hitbox
+  engine::Ref<engine::Object> plwhere;         ///< where a captive is held
+  engine::Ref<engine::Object> u1where;         ///< spawn point of the plain follow-up's effect
+  engine::SpriteValue s;                       ///< the look of the first captive, shown in the cut-in
+  engine::Ref<engine::Object> r;               ///< where the mirror brings its catch (the owner's U2Where)
   std::vector<engine::Ref<engine::Object>> p;  ///< the captives' bodies
   bool isqiang = false;                        ///< strengthened
   engine::Ref<Player> pl2;                     ///< the owner
@@ -150,18 +151,18 @@ class Wen_aoyi : public engine::Component {
 /// inside the mirror, strikes him there, and brings both back.
 class Wen_aoyi2 : public lr {
  public:
-  float tim1 = 0;                      ///< seconds to the camera's move into the mirror
-  float tim2 = 0;                      ///< seconds to the end
-  engine::Vec3 wh{0, 0, 0};            ///< the fixed camera point inside the mirror
-  engine::Ref<engine::Object> w;       ///< where a captive is held
-  engine::Asset<engine::Template> t;   ///< the last strike
-  engine::Asset<engine::Template> t1;  ///< the world inside the mirror, spawned at the camera's move
-  float tim3 = 0;                      ///< seconds to the last strike once it is set going
-  float tim4 = 0;                      ///< seconds to the screen flash
-  bool zhua = false;                   ///< holding
-  bool de = false;                     ///< ending
-  engine::Vec3 last{0, 0, 0};          ///< where the captives and the camera come back to
-  engine::RefSet<engine::Object> p;    ///< the captives' bodies
+  float tim1 = 0;                          ///< seconds to the camera's move into the mirror
+  float tim2 = 0;                          ///< seconds to the end
+  engine::Vec3 wh{0, 0, 0};                ///< the fixed camera point inside the mirror
+  engine::Ref<engine::Object> w;           ///< where a captive is held
+  engine::Asset<engine::Template> t;       ///< the last strike
+  engine::Asset<engine::Template> t1;      ///< the world inside the mirror, spawned at the camera's move
+  float tim3 = 0;                          ///< seconds to the last strike once it is set going
+  float tim4 = 0;                          ///< seconds to the screen flash
+  bool zhua = false;                       ///< holding
+  bool de = false;                         ///< ending
+  engine::Vec3 last{0, 0, 0};              ///< where the captives and the camera come back to
+  engine::RefSet<engine::Object> p;        ///< the captives' bodies
   engine::Ref<CameraFollow> camerafollow;  ///< the camera's follow
 
   static void Describe(engine::Schema<Wen_aoyi2>& schema);
