@@ -123,6 +123,24 @@ return {
              "O：耗4点奥义，放出大风筝，抓起对手带上半空，再狠狠拽下。",
     },
 
+    -- Catalogue index 5: its place in `pl` comes once the fighters before it have theirs. No computer
+    -- roster has it.
+    Lumeth3 = {
+      class = "PlayerInformation",
+      playername = "Lumeth3",
+      playertag = "舞狮的风筝匠",
+      playersprite = "fighters/lumeth3/portrait_small",
+      playersprite2 = "fighters/lumeth3/portrait_small",
+      playersprite3 = "fighters/lumeth3/portrait_large",
+      player = "Lumeth3",
+      type = 1,
+      intr = "灯会上披着狮头的风筝匠，一对金爪，一身狮被。\n" ..
+             "J：狮爪连击，每一击收势时再按 J 接下一击，第三击狮头猛撞，第四击旋身横扫；第一击收势稍晚再按 J，直接旋身。\n" ..
+             "旋身之后狮子昂首一吼：吼声中按 J 猛扑（扑时按住上或下可扑向台前台后），按 I 再扑一口。\n" ..
+             "I：一跃上前，狮口一咬（冷却10秒）。\n" ..
+             "没有 U 技能，也没有奥义。",
+    },
+
     -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
     Brann = {
       class = "PlayerInformation",

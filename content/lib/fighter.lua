@@ -106,34 +106,50 @@ function fighter.dust(picture, at, size)
            components = { { class = "SpriteRenderer", picture = picture, order = 4 } } }
 end
 
+-- The HUD's skill icons from the folder `pics`: `icon_u`, `icon_i` and `icon_o` for the skills named in
+-- `skills` ({ "u", "i", "o" } by default); a skill the fighter lacks has no icon.
+local function skill_icons(pics, skills, i_icons)
+  local out = { class = "Skillphoto" }
+  for _, skill in ipairs(skills or { "u", "i", "o" }) do out[skill .. "sprite"] = { pics .. "icon_" .. skill } end
+  if out.isprite and i_icons then
+    out.isprite = {}
+    for _, icon in ipairs(i_icons) do out.isprite[#out.isprite + 1] = pics .. icon end
+  end
+  return out
+end
+
 -- A fighter's own template, as every fighter has it: the root on the stage plane (its 2D body and
 -- footprint), the body above it (named after him, as a foe's cut-in table names him) with his class
--- record `o.record`, his animation set and figure `o.set`, the skill icons and cut-in from the folder
--- `o.pics`, the hurt box (`o.hurt` { w, h }, 0.8 x 2 by default), the afterimages in `o.ghost` colour
--- (one every `o.ghost_every` seconds, 0.03 by default), his sounds `o.sounds`, his own attack object as
--- child 0 and then `o.children`; the feet point last. `o.i_icons` names the I icons in the folder when there
--- is one for each stage of a staged I skill.
+-- record `o.record`, his animation set and figure `o.set`, the skill icons (of the skills `o.skills`,
+-- all three by default) and the ultimate's cut-in (named `o.cutin`; none for a fighter without an
+-- ultimate) from the folder `o.pics`, the hurt box (`o.hurt` { w, h }, 0.8 x 2 by default), the
+-- afterimages in `o.ghost` colour (one every `o.ghost_every` seconds, 0.03 by default), his sounds
+-- `o.sounds`, his own attack object as child 0 and then `o.children`; the feet point last. `o.i_icons` names
+-- the I icons in the folder when a staged I skill has one for each stage.
 function fighter.body(o)
   local pics = o.pics
-  local i_icons = {}
-  for _, icon in ipairs(o.i_icons or { "icon_i" }) do i_icons[#i_icons + 1] = pics .. icon end
   local children = { { name = "Hitbox", components = { { class = "lr" } }, children = { fighter.lane(0, 1) } } }
   for _, child in ipairs(o.children or {}) do children[#children + 1] = child end
+  local components = {
+    o.record,
+    { class = "Animator", set = o.set },
+    { class = "SpriteRenderer", figure = o.set },
+    skill_icons(pics, o.skills, o.i_icons),
+    { class = "BoxCollider", offset = { 0, 1.0 }, size = o.hurt or { 0.8, 2.0 } },
+  }
+  if o.cutin then
+    components[#components + 1] =
+      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = o.cutin[1], jp = o.cutin[2], sound = "battle/gong" } } }
+  end
+  components[#components + 1] =
+    { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
+      ghostColor = o.ghost, ghostSortingOrder = -1 }
+  components[#components + 1] = { class = "PlaySound", sounds = o.sounds }
   return { name = o.name, tag = "Player", components = {
     { class = "Rigidbody" },
     { class = "BoxCollider", size = { 0.8, 0.3 } },
   }, children = {
-    { name = o.name, tag = "Player1", components = {
-      o.record,
-      { class = "Animator", set = o.set },
-      { class = "SpriteRenderer", figure = o.set },
-      { class = "Skillphoto", usprite = { pics .. "icon_u" }, isprite = i_icons, osprite = { pics .. "icon_o" } },
-      { class = "BoxCollider", offset = { 0, 1.0 }, size = o.hurt or { 0.8, 2.0 } },
-      { class = "AoyiPicture", ay = { { sprite = pics .. "cutin", cn = o.cutin[1], jp = o.cutin[2], sound = "battle/gong" } } },
-      { class = "残影", openGhoseEffect = false, openFade = true, durationTime = 0.2, spawnTimeval = o.ghost_every or 0.03,
-        ghostColor = o.ghost, ghostSortingOrder = -1 },
-      { class = "PlaySound", sounds = o.sounds },
-    }, children = children },
+    { name = o.name, tag = "Player1", components = components, children = children },
     { name = "Feet" },
   } }
 end
@@ -157,11 +173,12 @@ end
 -- the stance, and the chain ends in the stance once "Attack" is 0 again); the stance and the run.
 -- `o.eased(state)` gives a transition's blending out of that state (nil for none), `o.blend` the
 -- chain's; `o.skill_u` and `o.skill_i` name the skill states when they are not "Skill_u" and "Skill_i",
--- `o.ultimate` the ultimate's when it is not "Aoyi".
+-- `o.ultimate` the ultimate's when it is not "Aoyi" (false for a fighter without that skill or the
+-- ultimate), and `o.i_trigger` the I skill's trigger when it is not "Iji".
 function fighter.transitions(set, o)
   local function add(t) table.insert(set.transitions, t) end
-  local skill_u, skill_i = o.skill_u or "Skill_u", o.skill_i or "Skill_i"
-  local ultimate = o.ultimate or "Aoyi"
+  local skill_u, skill_i = o.skill_u == nil and "Skill_u" or o.skill_u, o.skill_i or "Skill_i"
+  local ultimate = o.ultimate == nil and "Aoyi" or o.ultimate
   add(anim.go("*", "Ti", "Ti", { restart = true }))
   anim.fall_and_rise(set.transitions)
   add(anim.go("Jiang", "Jiang_heavy", { "Jiang > 0.5", "not Stand" }, { blend = 3 }))
@@ -173,9 +190,9 @@ function fighter.transitions(set, o)
     add(anim.go(state, "Jiang", "Jiang > 0", o.eased(state)))
   end
   for _, state in ipairs(o.free) do
-    add(anim.go(state, ultimate, "Aoyi", o.eased(state)))
-    add(anim.go(state, skill_u, "Uji", o.eased(state)))
-    add(anim.go(state, skill_i, "Iji", o.eased(state)))
+    if ultimate then add(anim.go(state, ultimate, "Aoyi", o.eased(state))) end
+    if skill_u then add(anim.go(state, skill_u, "Uji", o.eased(state))) end
+    add(anim.go(state, skill_i, o.i_trigger or "Iji", o.eased(state)))
     add(anim.go(state, "Mijuan", "mj", o.eased(state)))
     add(anim.go(state, "Tongling", "tl", o.eased(state)))
   end
@@ -184,7 +201,9 @@ function fighter.transitions(set, o)
   add(anim.go("Run", steps[1], "Attack == 1"))
   for n = 2, #steps do add(anim.go(steps[n - 1], steps[n], "Attack == " .. n, { blend = o.blend })) end
   for _, state in ipairs(steps) do add(anim.go(state, "Idle", "Attack == 0")) end
-  for _, state in ipairs({ skill_u, skill_i, ultimate, "Mijuan", "Tongling" }) do add(anim.after(state, "Idle", 1)) end
+  for _, state in ipairs({ skill_u, skill_i, ultimate, "Mijuan", "Tongling" }) do
+    if state then add(anim.after(state, "Idle", 1)) end
+  end
   add(anim.go("Idle", "Run", "Running > 0.1"))
   add(anim.go("Run", "Idle", "Running < 0.1"))
 end

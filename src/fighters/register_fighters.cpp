@@ -6,6 +6,7 @@
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth/lumeth.h"
 #include "fighters/lumeth2/lumeth2.h"
+#include "fighters/lumeth3/lumeth3.h"
 #include "fighters/perrow/perrow.h"
 #include "fighters/shared/catch_hitbox.h"
 #include "fighters/wendor/wendor.h"
@@ -25,6 +26,7 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Lume_aoyi>("Lume_aoyi");
   registry.Register<Lume_aoyi1>("Lume_aoyi1");
   registry.Register<Lume_aoyi2>("Lume_aoyi2");
+  registry.Register<Lumeth3>("Lumeth3");
   registry.Register<Perrow>("Perrow");
   registry.Register<Per_u>("Per_u");
   registry.Register<Per_i>("Per_i");

@@ -36,6 +36,15 @@ struct Afterimages : engine::Component {
   }
 };
 
+/// A fighter's chain flags, which its clips key (the checker links the engine alone): registered under the
+/// fighter's class name for a fighter whose set steers its chain through them.
+struct ChainFlags : engine::Component {
+  bool isa = false, isa1 = false, isa2 = false;
+  static void Describe(engine::Schema<ChainFlags>& schema) {
+    schema.Field("isa", &ChainFlags::isa).Field("isa1", &ChainFlags::isa1).Field("isa2", &ChainFlags::isa2);
+  }
+};
+
 /// What differs from one fighter to the next: his chain's windows, the snaps where his prop strikes, the
 /// children of the body that his clips switch, and where the prop's ends lie along it from the grip.
 struct Window {
@@ -52,6 +61,7 @@ struct Fighter {
   std::vector<Snap> snaps;
   std::vector<const char*> children;
   std::vector<float> prop_ends;
+  const char* flags = nullptr;  ///< the class whose chain flags the clips key, if any
 };
 
 const std::vector<Fighter>& Fighters() {
@@ -125,6 +135,18 @@ const std::vector<Fighter>& Fighters() {
         {"Attack_d", 12, 18}},
        {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_c1", "Dust", "Arc", "Glint", "Paper"},
        {-0.1f, 0.58f}},  // the handle's end and the top of the mirror's rim
+      // The chain's windows are the flags its clips key, not times in the step.
+      {"lumeth3",
+       {},
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 8, 12},
+        {"Attack_c", 10, 14},
+        {"Attack_d", 9, 21},
+        {"Attack_e", 19, 23}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust", "Arc_a", "Arc_b", "Arc_d", "Arc_e", "Puff",
+        "Roar"},
+       {0.0f, 0.25f},  // the claws' root and their tips
+       "Lumeth3"},
       {"lumeth",
        {{"Attack_a", 0.5f, 0.8f},
         {"Attack_b", 0.5f, 0.8f},
@@ -171,6 +193,7 @@ int main(int argc, char** argv) {
   engine::RegisterEngine(registry);
   registry.Register<Afterimages>("残影");
   registry.Register<KeepNormalizedTime>("SetNormalizedTime");
+  if (fighter->flags) registry.Register<ChainFlags>(fighter->flags);
   engine::Content content(registry);
   content.SetFolders(argv[1], argv[2]);
   const std::string file = "fighters/" + name + "/" + name + ".lua";
@@ -250,6 +273,7 @@ int main(int argc, char** argv) {
     engine::Object* body = world.CreateObject("Body");
     body->Add<engine::SpriteRenderer>()->figure = engine::Asset<engine::FigureRig>(&rig, name);
     body->Add<Afterimages>();
+    if (fighter->flags) body->Add<ChainFlags>();
     body->Add<engine::BoxCollider>();              // the hurt box, which lies down with him
     body->Add<engine::CapsuleCollider>();          // a stance's window, where a fighter has one
     for (const char* child : fighter->children) {  // attack boxes, arcs, the dust at his feet

@@ -79,6 +79,16 @@ engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, e
   return spawned;
 }
 
+void SteerDepthDash(Player& fighter, float time, float speed, float threshold) {
+  if (fighter.ai) return;
+  const float stick = fighter.system->InputMoveY(fighter.lra);
+  if (stick >= threshold) {
+    fighter.ReadyToDash4(time, speed);
+  } else if (stick <= -threshold) {
+    fighter.ReadyToDash4(time, -speed);
+  }
+}
+
 void EndWithState(Player& fighter, engine::Ref<engine::Object>& live, const char* state) {
   if (!live || fighter.stateInfo.IsName(state)) return;
   fighter.world().Destroy(live.TryGet());

@@ -54,6 +54,10 @@ engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, b
 /// The same, spawned under `parent` (none: free in the world).
 engine::Object* SpawnWithSide(Player& fighter, const engine::Template* source, engine::Object* parent);
 
+/// A depth dash steered by the stick, for a human only: the stick up or down at least `threshold` sends
+/// the fighter up or down the stage at `speed` for `time` seconds; nothing otherwise.
+void SteerDepthDash(Player& fighter, float time, float speed, float threshold = 0.4f);
+
 /// Removes a skill's live object once the fighter has left the state that owns it (and forgets it); nothing
 /// when the object has already gone on its own.
 void EndWithState(Player& fighter, engine::Ref<engine::Object>& live, const char* state);
