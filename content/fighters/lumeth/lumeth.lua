@@ -71,9 +71,9 @@ local poses = {}
 -- Stance: side on and light, the reel held up before the chest, the fighting kite held low behind like a
 -- blade in reverse grip.
 poses.guard = P { hip = { -0.04, 0.92 }, lean = 6, head = -10, front = { 0.46, 1.20 }, reel = 12,
-                  back = { -0.30, 0.98 }, kite = -20, f = F, b = B }
+                  back = { -0.50, 1.04 }, kite = -50, f = F, b = B }
 poses.guard_low = P { hip = { -0.05, 0.895 }, lean = 8, head = -11, front = { 0.45, 1.17 }, reel = 16,
-                      back = { -0.31, 0.95 }, kite = -24, f = F, b = B }
+                      back = { -0.51, 1.01 }, kite = -54, f = F, b = B }
 
 -- Step 1, the reel jab: drawn back to the shoulder, then the drum punched straight out.
 poses.jab_wind = P { hip = { -0.10, 0.90 }, lean = 0, head = -8, front = { 0.20, 1.28 }, reel = -20,
@@ -234,8 +234,8 @@ for frame = 0, 24, 2 do
   local phase = frame / 24
   local swing = math.sin(2 * math.pi * phase)
   walk[frame] = P { hip = { 0.04, 0.82 + 0.025 * math.cos(4 * math.pi * phase + math.pi * 0.2) }, lean = 12,
-                    head = -10, front = { 0.46, 1.18 }, reel = 12, back = { -0.24 + 0.18 * swing, 1.00 + 0.04 * swing },
-                    kite = -20 - 16 * swing, f = foot(phase), b = foot((phase + 0.5) % 1) }
+                    head = -10, front = { 0.50, 1.04 }, reel = 20, back = { -0.40 + 0.14 * swing, 1.02 + 0.04 * swing },
+                    kite = -44 - 16 * swing, f = foot(phase), b = foot((phase + 0.5) % 1) }
 end
 
 local keys = shared.keys
