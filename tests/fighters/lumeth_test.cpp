@@ -209,6 +209,17 @@ TEST(Lumeth, TheLeapAndTheDartDoNothingWhenTheirMarkIsGone) {
   b.ExpectNoErrors();
 }
 
+TEST(Lumeth, TheThrownDartKeepsItsThrowersSide) {
+  Battle b(5);
+  b.right->Iji6();
+  b.world.Frame();
+  const auto darts = b.RootsWith<Lume_ic>();
+  ASSERT_EQ(darts.size(), 1u);
+  EXPECT_TRUE(darts[0]->Get<Lume_ic>()->lra)
+      << "the right side's, once its thrown group has handed its side on";
+  EXPECT_EQ(darts[0]->tag, "tuoshou");
+}
+
 TEST(Lumeth, ADartWithoutATargetBurstsOnceWhereItWasSpawnedAndFliesOn) {
   Battle b(5);
   engine::Object* dart = b.SpawnObject("lumeth_i3", {0, 1.2f, 0});

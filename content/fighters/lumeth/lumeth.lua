@@ -586,8 +586,11 @@ local sets = {
   }, transitions = { anim.go("Sweep", "Dive", "s") } },
 }
 
--- The thrown dart and the great kite can be copied: each also stands in "Skill/" under its own name.
-templates.lumeth_i3.components[#templates.lumeth_i3.components + 1] = { class = "脱手", pic = pics .. "icon_i" }
+-- The thrown dart can be copied: it is its own thrown root (with the icon of the stage that throws it) and
+-- a hitbox tagged as a thrown technique's, as is the burst it leaves; it also stands in "Skill/".
+table.insert(templates.lumeth_i3.components, { class = "脱手", pic = pics .. "icon_i3", l = { "." } })
+templates.lumeth_i3.tag = "tuoshou"
+templates.lumeth_burst_hit.tag = "tuoshou"
 templates["Skill/lumeth_i3"] = templates.lumeth_i3
 
 -- ------------------------------------------------------------------------------------------------ moves

@@ -39,6 +39,7 @@ constexpr float kUltimateLaunch = 1;        // the great kite's launch height
 void TakeSide(engine::Object* spawned, bool side) {
   if (!spawned) return;
   if (auto* attack = spawned->Get<lr>()) attack->lra = side;
+  if (auto* thrown = spawned->Get<脱手>()) thrown->lra = side;  // a thrown object hands it on to its hitboxes
 }
 
 /// Leaves a fighter no more than a second of stun.
