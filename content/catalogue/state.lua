@@ -33,8 +33,15 @@ return {
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
       tl = { "熊猫", "蛞蝓", "鲨鱼", "蛤蟆龙", "Vornak", "Crane", "Carp", "Moth" },
       pl1 = {}, card = {}, ncard = {}, gcard = {}, mjcard = {},
-      -- The music the player can choose; Bag.nowbgm indexes it.
-      bgm = { "music/lantern_river", "music/lantern_clash" },
+      -- The music the player can choose; Bag.nowbgm indexes it, so an index never changes. The lobby
+      -- air and the battle theme first, then the town, the river, the quiet places, the fights, home.
+      bgm = {
+        "music/lantern_river", "music/lantern_clash", "music/market_bustle", "music/night_trot",
+        "music/lantern_parade", "music/lion_dance", "music/firecrackers", "music/river_rain",
+        "music/boat_song", "music/ferry_crossing", "music/dragon_boat", "music/moon_bridge",
+        "music/temple_bell", "music/paper_cranes", "music/willow_lament", "music/duel_tension",
+        "music/tower_climb", "music/boss_menace", "music/victory_dance", "music/lanterns_home"
+      },
     },
 
     -- The fighters of the catalogue, in catalogue order.
@@ -159,6 +166,24 @@ return {
              "I：火钳连咬三下，最后一下把对手掀起（冷却11秒）；收势时按 J 接钳住。\n" ..
              "O：耗4点奥义，把对手抛上夜空连打后砸回地面；末段按 U 可接冲锋。\n" ..
              "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
+    },
+
+    -- Catalogue index 7: his place in `pl` comes once the fighters before him have theirs.
+    Zandor = {
+      class = "PlayerInformation",
+      playername = "Zandor",
+      playertag = "壶中茶翁",
+      playersprite = "fighters/zandor/portrait_small",
+      playersprite2 = "fighters/zandor/portrait_small",
+      playersprite3 = "fighters/zandor/portrait_large",
+      player = "Zandor",
+      type = 1,
+      intr = "笑眯眯的老茶商，一只葫芦能把人吞进去。\n" ..
+             "J：葫芦三连击，在每一击收势时再按 J 接下一击，第三击拔塞把对手吸进葫芦。\n" ..
+             "葫芦里有人时：J 摇、砸、吐、顶、砸五连击；U 把人和滚茶一起倒出；I 跳起砸地把人震出（都在一秒内放人）。\n" ..
+             "U：甩出一股滚烫的茶水（冷却9秒）；随后立刻按 J 上前吸人，按 O 直接放奥义。\n" ..
+             "I：开塞放出蒸汽，钻进蒸汽从前方（按方向可选）现身（冷却12秒）；随后立刻按 J 回身吸人。\n" ..
+             "O：耗4点奥义，天地静止，葫芦飞上天空变得巨大，倒转壶口把一切吸走。",
     },
 
     -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.

@@ -11,6 +11,9 @@ local options = import("options")
 local switch, overlay = kit.switcher("/Canvas", { scenetogo = "Choose", iss = true, sound = "/Music",
                                                   video = "/Cover" })
 
+-- The menu covers, one clip each, in the order of `Bag.cover` (content/covers/).
+local covers = { "river_market", "snow_gate", "pagoda_fireworks", "rain_bridge", "lantern_dragon", "kite_dusk", "dawn_ferry", "tournament_stage", "tea_house", "food_stalls", "paper_boats", "lion_dance" }
+
 local lobby = "/Lobby"
 local function call(handler, argument) return ui.call(lobby, "KeBoard2." .. handler, argument) end
 local leave = ui.call("/Canvas", "StartButton.Change3")
@@ -162,7 +165,7 @@ return { scenes = { Player2 = {
   { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
   -- The cover chosen in the shop; every cover has its clip here, in the order of Bag.cover.
   { name = "Cover", components = { { class = "VideoPlayer", clip = "river_market" },
-                                   { class = "Cover", videos = { "river_market" }, vp = "/Cover", bag = "Bag" } } },
+                                   { class = "Cover", videos = covers, vp = "/Cover", bag = "Bag" } } },
   { name = "Lobby", components = {
     { class = "ReadBag", bag = "Bag", inf = "Information", e1 = "/Canvas/Mail", e2 = "/Canvas/MailWindow",
       p = letters },

@@ -1,4 +1,4 @@
--- "Play": the battle scene on the lantern bridge, with the HUD of both layouts, the camera rig, the flash,
+-- "Play": the battle scene on the chosen stage, with the HUD of both layouts, the camera rig, the flash,
 -- the banners and the floating numbers.
 local ui = import("ui")
 local kit = import("kit")
@@ -39,9 +39,37 @@ canvas.tag = "Canvas"
 for _, c in ipairs(switch) do table.insert(canvas.components, c) end
 table.insert(canvas.components, { class = "FadeColor", fade = "/Canvas/Flash", fadeDuration = 0.08 })
 
+-- The battle stages, in the order of the shop's maps (`Bag.map`): the battle system shows entry `Bag.nowmap`
+-- alone. Each follows the camera layer by layer. Its light overlay is a clip of its own, drawn over the
+-- paving, under the one "Light" object that the light setting switches, and shown with its own stage only.
+local stages = { "lantern_bridge", "night_market", "temple_court", "festival_roof", "bamboo_grove", "rain_quay" }
+local map, stage_objects, lights = {}, {}, {}
+for k, clip in ipairs(stages) do
+  local name = k == 1 and "Stage" or ("Stage " .. k)
+  map[k] = "/" .. name
+  stage_objects[k] = { name = name, active = k == 1, components = {
+    { class = "VideoPlayer", clip = clip, behind_world = true, rest = {0.3, 2.13}, rest_size = 3.6 },
+  } }
+  lights[k] = { name = name, components = {
+    { class = "VideoPlayer", clip = clip .. "_light", behind_world = true, sorting_order = -999,
+      rest = {0.3, 2.13}, rest_size = 3.6, shown_with = map[k] },
+  } }
+end
+
+-- Puts the stages and the light after the sound objects of the scene's list, behind the walls.
+local function with_stages(objects)
+  local at = 1
+  for n, object in ipairs(objects) do
+    if object.name == "Sound" then at = n + 1 end
+  end
+  for k, object in ipairs(stage_objects) do table.insert(objects, at + k - 1, object) end
+  table.insert(objects, at + #stage_objects, { name = "Light", children = lights })
+  return objects
+end
+
 -- The battle system and its HUD fields.
 local system = { class = "system", settings = "Settings", key = "自定义", bag = "Bag", inf = "Information",
-                 cp = "/Match", map = { "/Stage" }, black = "/Canvas/TimeStop", baonu = "/Canvas/Burst",
+                 cp = "/Match", map = map, black = "/Canvas/TimeStop", baonu = "/Canvas/Burst",
                  batia = "armour_spark", ["散"] = "scroll_dispel", ["手里剑"] = "card_darts",
                  ["御"] = "card_guard_effect" }
 for name, value in pairs(fields) do system[name] = value end
@@ -49,7 +77,7 @@ for name, value in pairs(fields) do system[name] = value end
 local gong = "battle/gong"
 
 return {
-  scenes = { Play = {
+  scenes = { Play = with_stages {
     -- The camera rests over the middle of the stage, the floor in the lower half of the view: at its
     -- normal size the whole walled stage is in sight and it only drifts sideways after the fighters; it
     -- keeps a 16:9 view's width on narrower screens.
@@ -67,16 +95,6 @@ return {
     } },
     { name = "Music", tag = "guangbo", components = { { class = "AudioSource", music = true, volume = 0.7 } } },
     { name = "Sound", tag = "Sound", components = { { class = "AudioSource", volume = 0.9 } } },
-    -- The stage follows the camera layer by layer; its light overlay is a clip of its own, drawn over
-    -- the paving, so that the light setting can switch it off.
-    { name = "Stage", components = {
-      { class = "VideoPlayer", clip = "lantern_bridge", behind_world = true, rest = {0.3, 2.13}, rest_size = 3.6 },
-    }, children = {
-      { name = "Light", components = {
-        { class = "VideoPlayer", clip = "lantern_bridge_light", behind_world = true, sorting_order = -999,
-          rest = {0.3, 2.13}, rest_size = 3.6 },
-      } },
-    } },
     -- The walls: roots stay within x -6.4 to 7.0 and depth -1.5 to 0.95 (the walls' faces are half a
     -- footprint farther out). Only the side walls report contacts by tag.
     { name = "Walls", children = {
@@ -95,7 +113,7 @@ return {
       feet1 = "feet_left", feet2 = "feet_right", begin = "banner_round", number = { "ui/hud/round_1", "ui/hud/round_2", "ui/hud/round_3", "ui/hud/round_4", "ui/hud/round_5" }, ko = "banner_ko",
       ov = "banner_timeout", wi = "banner_win", dr = "banner_draw", aoyi = "cut_in",
       le = "/Canvas/Left/Portrait/Face", ri = "/Canvas/Right/Portrait/Face",
-      lig = "/Stage/Light", wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
+      lig = "/Light", wxhl1 = "/Canvas/Infinite", hfxl = "/Canvas/Restore", wxhl = "/Canvas/Infinite",
       ["毒"] = "arena_poison", ["查克拉"] = "arena_chakra",
     } }, children = {
       { name = "Left", position = {-1.5, -0.27, 0} },

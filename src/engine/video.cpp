@@ -118,7 +118,8 @@ void VideoPlayer::Describe(Schema<VideoPlayer>& schema) {
       .Field("behind_world", &VideoPlayer::behind_world)
       .Field("time", &VideoPlayer::time)
       .Field("rest", &VideoPlayer::rest)
-      .Field("rest_size", &VideoPlayer::rest_size);
+      .Field("rest_size", &VideoPlayer::rest_size)
+      .Field("shown_with", &VideoPlayer::shown_with);
 }
 
 void VideoPlayer::SetClip(Asset<VideoClip> new_clip) {
@@ -134,6 +135,8 @@ void VideoPlayer::Tick() {
 
 void VideoPlayer::Draw(DrawContext& context) {
   if (!clip) return;
+  // Tied to an object: hidden while it is inactive, and once it is gone.
+  if (shown_with.Raw() && !(shown_with && shown_with->ActiveInHierarchy())) return;
   const VideoClip& c = *clip.Get();
   constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
   // Cover the output: the view scales to fill it and its middle stays in the middle.

@@ -67,6 +67,9 @@ class VideoPlayer : public Component, public Drawable {
   /// on the world exactly, so the fighters' feet keep to the floor. `rest_size` 0: a still backdrop.
   Vec2 rest{0, 0};
   float rest_size = 0;
+  /// Drawn only while this object is active as well: a stage's light overlay hangs under the one light
+  /// switch of the scene and shows with its own stage alone. Empty: always drawn.
+  Ref<Object> shown_with;
 
   static void Describe(Schema<VideoPlayer>& schema);
   void Tick() override;

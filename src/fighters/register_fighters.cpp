@@ -10,6 +10,7 @@
 #include "fighters/perrow/perrow.h"
 #include "fighters/shared/catch_hitbox.h"
 #include "fighters/wendor/wendor.h"
+#include "fighters/zandor/zandor.h"
 
 namespace game {
 
@@ -50,6 +51,10 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Wen_u2>("Wen_u2");
   registry.Register<Wen_aoyi>("Wen_aoyi");
   registry.Register<Wen_aoyi2>("Wen_aoyi2");
+  registry.Register<Zandor>("Zandor");
+  registry.Register<Za_sw>("Za_sw");
+  registry.Register<Za_u>("Za_u");
+  registry.Register<Za_ay>("Za_ay");
 }
 
 }  // namespace game

@@ -1,4 +1,4 @@
-"""Tests of the content bakers: figure manifest, figure errors, music loop, sound recipes."""
+"""Tests of the content bakers: figure manifest, figure errors, music loop, sound recipes, sound check."""
 
 import os
 import re
@@ -125,16 +125,22 @@ class FigureErrors(unittest.TestCase):
 
 
 class MusicLoop(unittest.TestCase):
+    @staticmethod
+    def bake(temp, score):
+        """Bakes an ABC score in temp and returns the Ogg's path."""
+        source = os.path.join(temp, "score.abc")
+        with open(source, "w", encoding="utf-8") as out:
+            out.write(score)
+        output = os.path.join(temp, "score.ogg")
+        subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
+                        "--work", os.path.join(temp, "work"), source, output], check=True)
+        return output
+
     def test_loop_is_whole_bars_with_the_tail_folded_onto_the_start(self):
         # Two bars at 120 beats a minute: a silent bar, then a held note that rings past the bar line.
         score = "X:1\nT:loop\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 48\n%%MIDI control 91 127\nz8 | [CEGc]8 |\n"
         with tempfile.TemporaryDirectory() as temp:
-            source = os.path.join(temp, "loop.abc")
-            with open(source, "w", encoding="utf-8") as out:
-                out.write(score)
-            output = os.path.join(temp, "loop.ogg")
-            subprocess.run([sys.executable, os.path.join(TOOLS, "score.py"), "--soundfont", SOUNDFONT,
-                            "--work", os.path.join(temp, "work"), source, output], check=True)
+            output = self.bake(temp, score)
             stats = audio.sox_stats(output, "loop")
             self.assertEqual(stats["samples"], 4 * audio.RATE)  # exactly two bars of 2 s
             tags = subprocess.run(["soxi", "-a", output], capture_output=True, text=True, check=True).stdout.split()
@@ -147,6 +153,14 @@ class MusicLoop(unittest.TestCase):
                                    check=True).stderr
             start_rms = float(re.search(r"RMS lev dB\s+(-?(?:[\d.]+|inf))", start).group(1))
             self.assertGreater(start_rms, -60)
+
+    def test_a_limited_loop_still_meets_the_level(self):
+        # Lone strokes between rests: far more peak than level, so the limiter has to work.
+        score = "X:1\nT:peaks\nM:4/4\nL:1/8\nQ:1/4=120\nK:C\nV:1\n%%MIDI program 13\nc z7 | [ce] z7 |\n"
+        with tempfile.TemporaryDirectory() as temp:
+            stats = audio.sox_stats(self.bake(temp, score), "peaks")
+            self.assertLess(stats["Pk lev dB"], -0.1, stats)
+            self.assertAlmostEqual(stats["RMS lev dB"], -18.0, delta=0.3, msg=stats)
 
     def test_a_short_bar_fails_the_bake(self):
         with tempfile.TemporaryDirectory() as temp:
@@ -191,6 +205,39 @@ class SoundRecipes(unittest.TestCase):
             with self.subTest(text):
                 with self.assertRaisesRegex(bakelib.BakeError, re.escape(message)):
                     self.bake(text)
+
+
+class SoundMeasure(unittest.TestCase):
+    """measure.py --check on a small assets folder: two level, loopable tracks and one that breaks a limit.
+
+    The tracks are short, so the check is told that 4 s is long enough."""
+
+    GOOD = ["synth", "5", "sine", "220", "vol", "0.2"]  # 1100 whole cycles: the loop closes cleanly
+    CASES = [
+        ("all within the limits", None, None),
+        ("short", ["synth", "3", "sine", "220", "vol", "0.2"], r"music/three\.ogg lasts 3\.0 s, less than 4 s"),
+        ("clipping", ["synth", "5", "sine", "220", "gain", "3"], r"music/three\.ogg peaks at 0\.0 dBFS"),
+        ("2.5 dB quieter", ["synth", "5", "sine", "220", "vol", "0.15"], r"music RMS levels differ by 2\.5 dB"),
+        # A quarter cycle short of closing: the wave jumps from its crest to zero at the loop point.
+        ("seam click", ["synth", "5", "sine", str(220 + 0.25 / 5), "vol", "0.2"],
+         r"music/three\.ogg jumps at its loop point"),
+    ]
+
+    def test_each_limit_fails_the_check(self):
+        for label, third, fault in self.CASES:
+            with self.subTest(label), tempfile.TemporaryDirectory() as temp:
+                os.makedirs(os.path.join(temp, "music"))
+                for name, synth in (("one", self.GOOD), ("two", self.GOOD), ("three", third or self.GOOD)):
+                    subprocess.run(["sox", "-V1", "-n", "-r", str(audio.RATE), "-c", "2",
+                                    os.path.join(temp, "music", name + ".ogg")] + synth, check=True)
+                done = subprocess.run([sys.executable, os.path.join(TOOLS, "measure.py"), "--check", "--min-music", "4",
+                                       temp], capture_output=True, text=True)
+                if fault is None:
+                    self.assertEqual(done.returncode, 0, done.stdout + done.stderr)
+                    self.assertNotIn("fault:", done.stdout)
+                else:
+                    self.assertEqual(done.returncode, 1, done.stdout)
+                    self.assertRegex(done.stdout, "fault: " + fault)
 
 
 if __name__ == "__main__":

@@ -116,5 +116,23 @@ TEST_F(StageTest, WithoutARestSizeTheStageIsAStillBackdrop) {
   EXPECT_FLOAT_EQ(after.y, before.y);
 }
 
+TEST_F(StageTest, AStageTiedToAnObjectDrawsOnlyWhileThatObjectIsActiveAndAlive) {
+  auto quads = [&] {
+    DrawList list;
+    DrawContext context{renderer, list, camera, {1280, 720}};
+    stage->Draw(context);
+    return list.TakeItems().size();
+  };
+  Object* other = world.CreateObject("Other Stage");
+  stage->shown_with = other;
+  EXPECT_EQ(quads(), 2u);
+  other->SetActive(false);
+  EXPECT_EQ(quads(), 0u);
+  other->SetActive(true);
+  world.Destroy(other);
+  world.Frame();
+  EXPECT_EQ(quads(), 0u);
+}
+
 }  // namespace
 }  // namespace engine

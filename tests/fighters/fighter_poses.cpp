@@ -4,6 +4,7 @@
 //
 //   fighter_poses FIGHTER SOURCES BAKED [SHEET_FOLDER]
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -147,6 +148,16 @@ const std::vector<Fighter>& Fighters() {
         "Roar"},
        {0.0f, 0.25f},  // the claws' root and their tips
        "Lumeth3"},
+      {"zandor",
+       {{"Attack_a", 0.5f, 0.8f}, {"Attack_b", 0.5f, 0.8f}},
+       {{"Attack_a", 8, 12},
+        {"Attack_b", 10, 14},
+        {"Attack_f", 16, 20},
+        {"Attack_f1", 10, 14},
+        {"Attack_g", 12, 16}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_f", "Hitbox_f1", "Hitbox_g", "Arc_b", "Arc_f", "Arc_g", "Arc_u",
+        "Whirl", "Steam", "Dust"},
+       {-0.50f, 0.44f}},  // the great bulb's bottom and the gourd's mouth
       {"lumeth",
        {{"Attack_a", 0.5f, 0.8f},
         {"Attack_b", 0.5f, 0.8f},
@@ -281,8 +292,12 @@ int main(int argc, char** argv) {
       if (std::string(child).starts_with("Hitbox") || std::string(child) == "Catch")
         object->Add<engine::BoxCollider>();
     }
+    // The fighter's own class is not on this body either: what the set keys or calls on it is his to handle.
+    std::string own = name;
+    own[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(own[0])));
     for (const std::string& missing : engine::CheckAnimationSet(set, *body)) {
-      if (missing.find(" calls \"") != std::string::npos)
+      if (missing.find(" calls \"") != std::string::npos ||
+          missing.find("has no " + own + " (") != std::string::npos)
         std::printf("for the fighter to handle: %s\n", missing.c_str());
       else
         Fail("the set", 0, missing);

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/content.h"
 #include "engine/engine.h"
 #include "engine/world.h"
+#include "game.h"
 #include "lobby/register_lobby.h"
+#include "state/memory_files.h"
 #include "state/register_state.h"
 
 namespace game {
@@ -49,6 +53,45 @@ TEST(CoverTest, ThePlayerTakesTheChosenCoversClip) {
     world.Frame();
     const auto* player = world.FindByName("Cover")->Get<engine::VideoPlayer>();
     EXPECT_EQ(player->clip.TryGet(), clips[static_cast<std::size_t>(shown)]);
+  }
+}
+
+// True when `period` fits a whole number of times into `loop`.
+bool Divides(float period, float loop) {
+  const float times = loop / period;
+  return std::abs(times - std::round(times)) < 1e-3f;
+}
+
+// The lobby's own list: every cover it offers is a clip of its own that comes back to its first frame at
+// its loop, so it plays without a seam.
+TEST(CoverTest, TheLobbysCoversLoopWithoutASeam) {
+  engine::Registry registry;
+  engine::Content content(registry);
+  RegisterGame(registry);
+  content.SetFolders(LANTERN_CONTENT_DIR, LANTERN_ASSETS_DIR);
+  LoadContent(content);
+  testing::MemoryFileStore files;
+  files.folders.insert("");
+  engine::Services services;
+  services.files = &files;
+  engine::World world(registry, content, services);
+  world.LoadScene("Player2");
+  const auto* cover = world.FindByName("Cover")->Get<Cover>();
+  ASSERT_GE(cover->videos.size(), 1u);
+  ASSERT_LE(cover->videos.size(), 12u);
+  std::set<const engine::VideoClip*> seen;
+  for (const auto& video : cover->videos) {
+    const engine::VideoClip* clip = video.TryGet();
+    ASSERT_NE(clip, nullptr);
+    SCOPED_TRACE(clip->name);
+    EXPECT_TRUE(seen.insert(clip).second) << "offered twice";
+    EXPECT_TRUE(Divides(clip->sway_period, clip->loop));
+    std::set<std::string> names;
+    for (const auto& layer : clip->layers) {
+      EXPECT_TRUE(names.insert(layer.name).second) << layer.name << " twice";
+      EXPECT_NE(layer.image.TryGet(), nullptr) << layer.name;
+      for (const auto& motion : layer.motions) EXPECT_TRUE(Divides(motion.period, clip->loop)) << layer.name;
+    }
   }
 }
 

@@ -13,9 +13,11 @@
 
 #include "battle/battle_system.h"
 #include "battle/constants.h"
+#include "battle/creat_player.h"
 #include "engine/content.h"
 #include "engine/input.h"
 #include "engine/ui.h"
+#include "engine/video.h"
 #include "engine/world.h"
 #include "game.h"
 #include "lobby/keboard2.h"
@@ -457,9 +459,43 @@ TEST_F(OptionsTest, TheBattleShowsTheTouchLayoutOnAnyScreenAndLeavesOutTheLightW
   ASSERT_TRUE(attack);
   EXPECT_TRUE(OnScreen(*attack->Get<engine::UiRect>()));
   EXPECT_NEAR(attack->Get<engine::UiRect>()->CanvasRect().x, 0, 0.01f);
-  engine::Object* light = world->FindByName("Stage")->Find("Light");
+  engine::Object* light = world->FindByName("Match")->Get<CreatPlayer>()->lig.TryGet();
   ASSERT_TRUE(light);
+  EXPECT_EQ(light->name, "Light");
   EXPECT_FALSE(light->ActiveSelf());
+}
+
+// The six stages of the shop: the chosen one is shown alone, and of the lights under the light switch only
+// its own goes with it.
+TEST_F(OptionsTest, TheBattleShowsTheChosenStageAloneWithItsOwnLight) {
+  settings->islight = true;
+  auto* bag = content.Record<Bag>("Bag");
+  auto* inf = content.Record<Information>("Information");
+  const engine::RecordRef<PlayerInformation> dovren(content.Record<PlayerInformation>("Dovren"), "Dovren");
+  for (int chosen = 0; chosen < static_cast<int>(bag->map.size()); ++chosen) {
+    inf->l = inf->lrz = inf->r = inf->rrz = {dovren};
+    inf->loading = loading::kLineUp;
+    bag->nowmap = chosen;
+    world->LoadScene("Play");
+    Frames(3);
+    const auto& map = world->FindByName("System")->Get<system>()->map;
+    ASSERT_EQ(map.size(), bag->map.size());
+    engine::Object* lights = world->FindByName("Light");
+    ASSERT_TRUE(lights && lights->ActiveSelf());
+    ASSERT_EQ(lights->ChildCount(), map.size());
+    std::set<std::string> clips;
+    for (std::size_t n = 0; n < map.size(); ++n) {
+      ASSERT_TRUE(map[n]) << n;
+      EXPECT_EQ(map[n]->ActiveSelf(), static_cast<int>(n) == chosen)
+          << "stage " << n << " with map " << chosen;
+      const auto* stage = map[n]->Get<engine::VideoPlayer>();
+      const auto* light = lights->Child(n)->Get<engine::VideoPlayer>();
+      ASSERT_TRUE(stage && stage->clip && light && light->clip) << n;
+      EXPECT_EQ(light->shown_with.TryGet(), map[n].TryGet()) << n;
+      clips.insert(stage->clip.Get()->name);
+    }
+    EXPECT_EQ(clips.size(), map.size()) << "every stage is a place of its own";
+  }
 }
 
 }  // namespace

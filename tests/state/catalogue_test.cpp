@@ -85,8 +85,7 @@ TEST_F(Catalogue, ANewGameIsCompleteAndValid) {
   EXPECT_EQ(bag.nowbgm, 0);
   EXPECT_EQ(bag.nowmap, 0);
   EXPECT_EQ(bag.nowcover, 0);
-  EXPECT_FALSE(inf.bgm.empty());
-  EXPECT_LE(inf.bgm.size(), bag.bgm.size());
+  EXPECT_EQ(inf.bgm.size(), bag.bgm.size());  // every track can be bought, every flag is a track
   for (const auto* table : {&inf.a碎片, &inf.b碎片, &inf.c碎片, &inf.秘卷, &inf.通灵}) {
     ASSERT_EQ(table->size(), 6u);  // one need per star, 0 to 5
     for (int need : *table) EXPECT_GT(need, 0);

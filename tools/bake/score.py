@@ -22,6 +22,8 @@ import bakelib
 
 TAIL_SECONDS = 6.0  # rendered past the last bar line, for release and reverb
 LIMITER_LEAD_SECONDS = 2.0  # how much of the loop's end the limiter hears before the start
+LEVEL_PASSES = 4  # limiting and levelling again, at most this many times
+LEVEL_TOLERANCE_DB = 0.1  # how far a limited loop may stay from the RMS target
 
 
 class Midi:
@@ -153,7 +155,11 @@ def fold_loop(rendered, looped, loop_samples, work, where):
 
 
 def level_loop(looped, leveled, loop_samples, rms_target, ceiling, work, where):
-    """Brings the loop to the RMS target; a limiter keeps peaks under the ceiling."""
+    """Brings the loop to the RMS target; a limiter keeps peaks under the ceiling.
+
+    Limiting takes some of the level with the peaks, so a limited loop is levelled again with the
+    shortfall added to its gain until it meets the target (or the passes run out).
+    """
     stats = audio.sox_stats(looped, where)
     gain = rms_target - stats["RMS lev dB"]
     if stats["Pk lev dB"] + gain <= ceiling:
@@ -167,15 +173,23 @@ def level_loop(looped, leveled, loop_samples, rms_target, ceiling, work, where):
     bakelib.run_tool(["sox", lead_file, looped] + audio.float_wav(wrapped), where)
     knee = ceiling - 6
     limiter = ["compand", "0.002,0.25", f"3:-90,-90,{knee},{knee},0,{ceiling - 0.3}", "0", "-90", "0.002"]
-    bakelib.run_tool(
-        ["sox", wrapped] + audio.float_wav(leveled) + ["gain", f"{gain:.3f}"] + limiter + ["trim", f"{lead}s", f"{loop_samples}s"],
-        where,
-    )
-    peak = audio.sox_stats(leveled, where)["Pk lev dB"]
-    if peak > ceiling:
-        safe = os.path.join(work, "safe.wav")
-        bakelib.run_tool(["sox", leveled] + audio.float_wav(safe) + ["gain", f"{ceiling - peak:.3f}"], where)
-        os.replace(safe, leveled)
+    for _ in range(LEVEL_PASSES):
+        bakelib.run_tool(
+            ["sox", wrapped] + audio.float_wav(leveled) + ["gain", f"{gain:.3f}"] + limiter
+            + ["trim", f"{lead}s", f"{loop_samples}s"],
+            where,
+        )
+        stats = audio.sox_stats(leveled, where)
+        if stats["Pk lev dB"] > ceiling:
+            safe = os.path.join(work, "safe.wav")
+            bakelib.run_tool(["sox", leveled] + audio.float_wav(safe) + ["gain", f"{ceiling - stats['Pk lev dB']:.3f}"],
+                             where)
+            os.replace(safe, leveled)
+            stats = audio.sox_stats(leveled, where)
+        shortfall = rms_target - stats["RMS lev dB"]
+        if abs(shortfall) <= LEVEL_TOLERANCE_DB:
+            return
+        gain += shortfall
 
 
 def bake_score(source, output, soundfont, work, rms_target, ceiling):
