@@ -184,6 +184,21 @@ TEST(Lumeth, ThePushedStickTurnsTheKiteMakerAwayAndTheLeapGoesToTheMark) {
   b.ExpectNoErrors();
 }
 
+TEST(Lumeth, TheLeapLandsBetweenTheStagesWalls) {
+  Battle b(5);
+  Lumeth& l = *b.left;
+  l.rig->SetPosition({6.6f, -0.27f});  // near the right wall, facing it
+  b.world.Frame();
+  l.i3zhuan1();
+  ASSERT_TRUE(l.i3w);
+  EXPECT_GT(l.i3w->WorldPosition().x, 7.0f) << "the mark lies past the wall";
+  l.i3zhuan3();
+  EXPECT_NEAR(l.parentTrans->WorldPosition().x, 7.0f, 1e-4f);
+  b.world.Frame();
+  EXPECT_LE(l.parentTrans->WorldPosition().x, 7.0f + 1e-3f);
+  b.ExpectNoErrors();
+}
+
 // The leap and the dart when what they aim at is gone (a hit took the mark away, the kite went on its own).
 TEST(Lumeth, TheLeapAndTheDartDoNothingWhenTheirMarkIsGone) {
   Battle b(5);

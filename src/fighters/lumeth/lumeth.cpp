@@ -35,6 +35,8 @@ constexpr float kStage2Dash = 0.4f;         // the U object's stage-2 knock-back
 constexpr float kStage2Speed = 5;           // and its speed, of the authored one
 constexpr float kZuHold = 0.4f;             // the follow-up grab's hold, renewed every frame
 constexpr float kUltimateLaunch = 1;        // the great kite's launch height
+// Where a root may stand between the stage's walls: the leap lands inside them, whatever lies ahead.
+constexpr float kStageLeft = -6.4f, kStageRight = 7.0f, kStageFront = -1.5f, kStageBack = 0.95f;
 
 void TakeSide(engine::Object* spawned, bool side) {
   if (!spawned) return;
@@ -375,13 +377,16 @@ void Lumeth::i3zhuan1() {
 
 void Lumeth::i3zhuan2() { zhuan2 = false; }
 
-// The jump to the mark; nothing when a hit has already taken the mark away.
+// The leap to the mark, landing between the stage's walls (a mark placed past a wall would leave the
+// kite-maker outside them); nothing when a hit has already taken the mark away.
 void Lumeth::i3zhuan3() {
   engine::Object* mark = i3w.TryGet();
   if (!mark || !rig) return;
   const engine::Vec3 at_mark = mark->WorldPosition();
-  lr::PinRoot(*this, {at_mark.x, at_mark.y});
-  parentTrans->SetWorldPosition({at_mark.x, at_mark.y, 0});
+  const engine::Vec2 landing{std::clamp(at_mark.x, kStageLeft, kStageRight),
+                             std::clamp(at_mark.y, kStageFront, kStageBack)};
+  lr::PinRoot(*this, landing);
+  parentTrans->SetWorldPosition({landing.x, landing.y, 0});
   world().Destroy(mark);
   i3w.Reset();
 }
