@@ -598,11 +598,8 @@ templates["Skill/lumeth_i3"] = templates.lumeth_i3
 -- come inside each step's window, 0.5-0.8 of every step: frames 16-24 of Attack_a and Attack_b (30, 32),
 -- 17-25 of Attack_c (32), 18-27 of Attack_d (34).
 local press, hold = mv.press, mv.hold
-local jab = { press("J", 0) }
-local chain2 = mv.keys(jab, { press("J", 18, "Attack_a") })
-local chain3 = mv.keys(chain2, { press("J", 19, "Attack_b") })
-local chain4 = mv.keys(chain3, { press("J", 19, "Attack_c") })
-local chain5 = mv.keys(chain4, { press("J", 21, "Attack_d") })
+local chain = mv.chain({ { 18, "Attack_a" }, { 19, "Attack_b" }, { 19, "Attack_c" }, { 21, "Attack_d" } })
+local jab, chain2, chain3, chain4, chain5 = chain[1], chain[2], chain[3], chain[4], chain[5]
 
 local common = mv.common()
 local move_list = mv.keys(common.walks, {
