@@ -222,6 +222,24 @@ return {
              "O：能量满且有3点奥义时，时间一顿，大鼓升起，两记重槌把声浪轰过全场。",
     },
 
+    -- Catalogue index 10: his place in `pl` comes once the fighters before him have theirs.
+    Grummel = {
+      class = "PlayerInformation",
+      playername = "Grummel",
+      playertag = "机关护法",
+      playersprite = "fighters/grummel/portrait_small",
+      playersprite2 = "fighters/grummel/portrait_small",
+      playersprite3 = "fighters/grummel/portrait_large",
+      player = "Grummel",
+      type = 1,
+      intr = "河边古庙的青铜护法，背上一把大发条钥匙，手持弹簧铜铃锤。\n" ..
+             "J：铜铃锤三连击，在每一击收势时再按 J 接下一击；第三击发条弹出，按住上下方向键可顺势滑进或滑出场地。\n" ..
+             "U：压紧发条向前猛冲，冲到尽头弹簧炸开；冲刺之后再按 U，铜锤从膝下弹起把对手挑上天。\n" ..
+             "I：齿轮连转：两记短击之后再按 I 抡锤转身一周，再按 I 跃起砸地喷出蒸汽（按住上下方向键可横移一步）；每段之后改按 J 则一锤砸下或一记弹射突刺。\n" ..
+             "U 与 I 各有发条槽，随时间上紧，最多存两次（周末特别场存三次），每用一次耗一格。\n" ..
+             "能量随时间积满；满能量且有2点奥义时按 O，时间一顿，胸前钟面迸开，铜锤借发条之力连转五击。",
+    },
+
     Bag = {
       class = "Bag",
       coin1 = 0, gzq = 0,

@@ -41,6 +41,18 @@ function fighter.poser(lift)
   end
 end
 
+-- A hand's target as far towards `hand` as the arm reaches: the shoulder is `shoulder` { x, y } from the
+-- hip joint at rest and turns with the pose's lean (`pose.hip`, `pose.lean`); the arm reaches `reach`.
+function fighter.within_reach(hand, pose, shoulder, reach)
+  local a = math.rad(pose.lean or 0)
+  local sx, sy = shoulder[1], shoulder[2]
+  local at = { pose.hip[1] + sx * math.cos(a) + sy * math.sin(a), pose.hip[2] - sx * math.sin(a) + sy * math.cos(a) }
+  local dx, dy = hand[1] - at[1], hand[2] - at[2]
+  local d = math.sqrt(dx * dx + dy * dy)
+  if d <= reach then return hand end
+  return { at[1] + dx * reach / d, at[2] + dy * reach / d }
+end
+
 -- The path of a foot through a 24-frame walk (`phase` 0..1, contact first): flat on the ground at ankle
 -- height `ground` and still in the world for ten frames while the ground moves `stride` under it, then
 -- swung forward and lifted `lift` at most. `x` is the middle of its stride.
@@ -299,6 +311,13 @@ function fighter.skeleton(o)
     leg_b = { "thigh_b", "shin_b", "foot_b", bend = "front", flat = true },
   }
   return bones, limbs
+end
+
+-- A fighter's figure entry: his baked figure "fighters/<name>" at 0.01 world units a drawing unit (about
+-- 200 units sole to crown, a little over 2 world units), his bones, limbs and poses, and the three faces.
+function fighter.figure(name, bones, limbs, poses)
+  return { figure = "fighters/" .. name, units = 0.01, bones = bones, limbs = limbs,
+           faces = { "head", "head_hurt", "head_shout" }, poses = poses }
 end
 
 return fighter

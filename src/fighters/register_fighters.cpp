@@ -3,6 +3,7 @@
 #include "fighters/brann/brann.h"
 #include "fighters/cavin/cavin.h"
 #include "fighters/dovren/dovren.h"
+#include "fighters/grummel/grummel.h"
 #include "fighters/jorvath/jorvath.h"
 #include "fighters/lumeth/lumeth.h"
 #include "fighters/lumeth2/lumeth2.h"
@@ -55,6 +56,7 @@ void RegisterFighters(engine::Registry& registry) {
   registry.Register<Za_sw>("Za_sw");
   registry.Register<Za_u>("Za_u");
   registry.Register<Za_ay>("Za_ay");
+  registry.Register<Grummel>("Grummel");
 }
 
 }  // namespace game

@@ -19,8 +19,10 @@ namespace {
 /// The body names of the fighters who travel through space and can take a replacement scroll.
 constexpr std::array<std::string_view, 3> kSpaceTravellers{"Zandor", "Raskel", "Raskel2"};
 
-/// Cooldown lengths after the 6 % cut, whole seconds rounded toward zero.
-float ShortenedCooldown(float length) { return std::trunc(length * 0.94f); }
+/// Cooldown lengths after the 6 % cut, whole seconds rounded toward zero. A length under a second is left
+/// as it is: rounding would make it 0, and a fighter whose charges are worth a multiple of his cooldown
+/// divides by it.
+float ShortenedCooldown(float length) { return length < 1 ? length : std::trunc(length * 0.94f); }
 
 }  // namespace
 

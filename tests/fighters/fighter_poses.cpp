@@ -41,8 +41,14 @@ struct Afterimages : engine::Component {
 /// fighter's class name for a fighter whose set steers its chain through them.
 struct ChainFlags : engine::Component {
   bool isa = false, isa1 = false, isa2 = false;
+  bool isi = false, isi1 = false, isu = false;  ///< the skills' follow-up windows, where they are flags too
   static void Describe(engine::Schema<ChainFlags>& schema) {
-    schema.Field("isa", &ChainFlags::isa).Field("isa1", &ChainFlags::isa1).Field("isa2", &ChainFlags::isa2);
+    schema.Field("isa", &ChainFlags::isa)
+        .Field("isa1", &ChainFlags::isa1)
+        .Field("isa2", &ChainFlags::isa2)
+        .Field("isi", &ChainFlags::isi)
+        .Field("isi1", &ChainFlags::isi1)
+        .Field("isu", &ChainFlags::isu);
   }
 };
 
@@ -158,6 +164,18 @@ const std::vector<Fighter>& Fighters() {
        {"Hitbox_a", "Hitbox_b", "Hitbox_f", "Hitbox_f1", "Hitbox_g", "Arc_b", "Arc_f", "Arc_g", "Arc_u",
         "Whirl", "Steam", "Dust"},
        {-0.50f, 0.44f}},  // the great bulb's bottom and the gourd's mouth
+      {"grummel",
+       {},  // the chain's window and the follow-ups' are flags his clips key
+       {{"Attack_a", 7, 11},
+        {"Attack_b", 9, 13},
+        {"Attack_c", 14, 18},
+        {"Grum_u", 14, 20},
+        {"Grum_i2", 10, 14},
+        {"Grum_i3", 19, 23}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_l1", "Hitbox_l2", "Hitbox_ay", "Dust", "Arc_a", "Arc_b", "Arc_c",
+        "Arc_u", "ClockBurst"},
+       {-0.17f, 0.71f},  // the mace's pommel and the middle of its bell head
+       "Grummel"},
       {"lumeth",
        {{"Attack_a", 0.5f, 0.8f},
         {"Attack_b", 0.5f, 0.8f},

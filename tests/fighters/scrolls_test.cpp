@@ -35,80 +35,88 @@ struct Battle : FighterBattle<Dovren> {
   }
 };
 
-TEST(Scrolls, EachScrollUsedByEitherSideHasItsStatedEffect) {
-  struct Case {
-    const char* scroll;
-    int frames;  // after the key, for the clip to reach its spawn event and on
-    std::function<void(Battle&, Dovren&)> before;
-    std::function<void(Battle&, Dovren&, Dovren&)> check;  // the battle, the user and the foe
-  };
-  const Case cases[] = {
-      {"灯芯·复燃", 30, [](Battle&, Dovren& u) { u.cdu = u.ucd, u.cdi = u.icd; },
-       [](Battle&, Dovren& u, Dovren&) {
-         EXPECT_NEAR(u.cdu, u.ucd * 0.56f, 0.6f);
-         EXPECT_NEAR(u.cdi, u.icd * 0.56f, 0.6f);
-       }},
-      {"纸伞·护身", 30, nullptr,
-       [](Battle&, Dovren& u, Dovren&) {
-         EXPECT_NEAR(u.fangyu, 11, 0.5f);
-         EXPECT_TRUE(Battle::Carries(u, "scroll_guard(Clone)")) << "the umbrella goes with him";
-       }},
-      {"竹节·坚忍", 30, [](Battle&, Dovren& u) { u.jiansu = 5, u.adddamagetime = 5; },
-       [](Battle&, Dovren& u, Dovren&) {
-         EXPECT_NEAR(u.yili, 27, 0.5f);
-         EXPECT_EQ(u.jiansu, 0);
-         EXPECT_EQ(u.adddamagetime, 0);
-       }},
-      {"莲灯·回春", 30, [](Battle&, Dovren& u) { u.healtha = 20000; },
-       [](Battle&, Dovren& u, Dovren&) { EXPECT_EQ(u.healtha, 22200); }},
-      {"铜钟·不动", 30, nullptr,
-       [](Battle&, Dovren& u, Dovren&) {
-         EXPECT_NEAR(u.batib2, 4, 0.5f);
-         EXPECT_TRUE(Battle::Carries(u, "scroll_armour(Clone)"));
-       }},
-      {"狮灯·怒吼", 30, nullptr,
-       [](Battle& b, Dovren& u, Dovren&) {
-         EXPECT_NEAR(u.lra ? b.sys->r怒 : b.sys->l怒, 8, 0.5f);
-         EXPECT_EQ(u.lra ? b.sys->l怒 : b.sys->r怒, 0);
-         EXPECT_TRUE(Battle::Carries(u, "lion_rage(Clone)")) << "the rage shows on him";
-       }},
-      {"爆竹·狂怒", 20, nullptr,
-       [](Battle& b, Dovren& u, Dovren&) {
-         EXPECT_GT(u.lra ? b.sys->rbn : b.sys->lbn, 0.5f);
-         EXPECT_EQ(u.lra ? b.sys->lbn : b.sys->rbn, 0);
-       }},
-      {"灯火·聚气", 30, [](Battle&, Dovren& u) { system::Points(u.lra) = 1; },
-       [](Battle&, Dovren& u, Dovren&) { EXPECT_EQ(system::Points(u.lra), 3); }},
-      {"忍体术·御", 40, nullptr,
-       [](Battle&, Dovren& u, Dovren&) {
-         const float ahead = u.lra ? -1.0f : 1.0f;  // the way he faces
-         EXPECT_NEAR((Battle::X(u) - (u.lra ? 1.4f : 0.0f)) * ahead, 3.2f, 0.05f);
-       }},
-      {"忍体术·毅力", 40, nullptr,
-       [](Battle&, Dovren& u, Dovren& foe) {
-         const float ahead = u.lra ? -1.0f : 1.0f;
-         EXPECT_NEAR((Battle::X(u) - (u.lra ? 1.4f : 0.0f)) * ahead, -3.0f, 0.05f);
-         EXPECT_LT(foe.healtha, 34000) << "the burst left behind hits the foe at his side";
-       }},
-      {"雷灯·天击", 40, nullptr,
-       [](Battle&, Dovren&, Dovren& foe) {
-         EXPECT_LT(foe.healtha, 34000 - 1500) << "struck where he stands";
-       }},
-  };
-  for (const Case& c : cases) {
-    for (bool right_side : {false, true}) {
-      SCOPED_TRACE(std::string(c.scroll) + (right_side ? ", right side" : ", left side"));
-      Battle b;
-      Dovren& user = right_side ? *b.right : *b.left;
-      Dovren& foe = right_side ? *b.left : *b.right;
-      if (c.before) c.before(b, user);
-      b.Use(user, c.scroll, c.frames);
-      EXPECT_GT(user.mijuancd, 0) << "the scroll was used";
-      c.check(b, user, foe);
-      EXPECT_TRUE(b.world.errors().empty()) << b.world.errors().front();
-    }
+// One case a scroll (each its own test, so that a slow build times each alone).
+struct ScrollCase {
+  const char* tag;     ///< the test's name
+  const char* scroll;  ///< the scroll used
+  int frames;          ///< after the key, for the clip to reach its spawn event and on
+  std::function<void(Battle&, Dovren&)> before;
+  std::function<void(Battle&, Dovren&, Dovren&)> check;  ///< the battle, the user and the foe
+};
+
+const ScrollCase kScrollCases[] = {
+    {"Refund", "灯芯·复燃", 30, [](Battle&, Dovren& u) { u.cdu = u.ucd, u.cdi = u.icd; },
+     [](Battle&, Dovren& u, Dovren&) {
+       EXPECT_NEAR(u.cdu, u.ucd * 0.56f, 0.6f);
+       EXPECT_NEAR(u.cdi, u.icd * 0.56f, 0.6f);
+     }},
+    {"Guard", "纸伞·护身", 30, nullptr,
+     [](Battle&, Dovren& u, Dovren&) {
+       EXPECT_NEAR(u.fangyu, 11, 0.5f);
+       EXPECT_TRUE(Battle::Carries(u, "scroll_guard(Clone)")) << "the umbrella goes with him";
+     }},
+    {"Steady", "竹节·坚忍", 30, [](Battle&, Dovren& u) { u.jiansu = 5, u.adddamagetime = 5; },
+     [](Battle&, Dovren& u, Dovren&) {
+       EXPECT_NEAR(u.yili, 27, 0.5f);
+       EXPECT_EQ(u.jiansu, 0);
+       EXPECT_EQ(u.adddamagetime, 0);
+     }},
+    {"Heal", "莲灯·回春", 30, [](Battle&, Dovren& u) { u.healtha = 20000; },
+     [](Battle&, Dovren& u, Dovren&) { EXPECT_EQ(u.healtha, 22200); }},
+    {"Armour", "铜钟·不动", 30, nullptr,
+     [](Battle&, Dovren& u, Dovren&) {
+       EXPECT_NEAR(u.batib2, 4, 0.5f);
+       EXPECT_TRUE(Battle::Carries(u, "scroll_armour(Clone)"));
+     }},
+    {"Rage", "狮灯·怒吼", 30, nullptr,
+     [](Battle& b, Dovren& u, Dovren&) {
+       EXPECT_NEAR(u.lra ? b.sys->r怒 : b.sys->l怒, 8, 0.5f);
+       EXPECT_EQ(u.lra ? b.sys->l怒 : b.sys->r怒, 0);
+       EXPECT_TRUE(Battle::Carries(u, "lion_rage(Clone)")) << "the rage shows on him";
+     }},
+    {"Fury", "爆竹·狂怒", 20, nullptr,
+     [](Battle& b, Dovren& u, Dovren&) {
+       EXPECT_GT(u.lra ? b.sys->rbn : b.sys->lbn, 0.5f);
+       EXPECT_EQ(u.lra ? b.sys->lbn : b.sys->rbn, 0);
+     }},
+    {"Chakra", "灯火·聚气", 30, [](Battle&, Dovren& u) { system::Points(u.lra) = 1; },
+     [](Battle&, Dovren& u, Dovren&) { EXPECT_EQ(system::Points(u.lra), 3); }},
+    {"BlinkAhead", "忍体术·御", 40, nullptr,
+     [](Battle&, Dovren& u, Dovren&) {
+       const float ahead = u.lra ? -1.0f : 1.0f;  // the way he faces
+       EXPECT_NEAR((Battle::X(u) - (u.lra ? 1.4f : 0.0f)) * ahead, 3.2f, 0.05f);
+     }},
+    {"BlinkBack", "忍体术·毅力", 40, nullptr,
+     [](Battle&, Dovren& u, Dovren& foe) {
+       const float ahead = u.lra ? -1.0f : 1.0f;
+       EXPECT_NEAR((Battle::X(u) - (u.lra ? 1.4f : 0.0f)) * ahead, -3.0f, 0.05f);
+       EXPECT_LT(foe.healtha, 34000) << "the burst left behind hits the foe at his side";
+     }},
+    {"Lightning", "雷灯·天击", 40, nullptr,
+     [](Battle&, Dovren&, Dovren& foe) { EXPECT_LT(foe.healtha, 34000 - 1500) << "struck where he stands"; }},
+};
+
+class EachScroll : public ::testing::TestWithParam<ScrollCase> {};
+
+TEST_P(EachScroll, UsedByEitherSideHasItsStatedEffect) {
+  const ScrollCase& c = GetParam();
+  for (bool right_side : {false, true}) {
+    SCOPED_TRACE(std::string(c.scroll) + (right_side ? ", right side" : ", left side"));
+    Battle b;
+    Dovren& user = right_side ? *b.right : *b.left;
+    Dovren& foe = right_side ? *b.left : *b.right;
+    if (c.before) c.before(b, user);
+    b.Use(user, c.scroll, c.frames);
+    EXPECT_GT(user.mijuancd, 0) << "the scroll was used";
+    c.check(b, user, foe);
+    EXPECT_TRUE(b.world.errors().empty()) << b.world.errors().front();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Scrolls, EachScroll, ::testing::ValuesIn(kScrollCases),
+                         [](const ::testing::TestParamInfo<ScrollCase>& info) {
+                           return std::string(info.param.tag);
+                         });
 
 TEST(Scrolls, TheLightningFallsInFrontOfHimWhenTheFoeIsOutOfReach) {
   Battle b;

@@ -56,38 +56,49 @@ struct Battle : FighterBattle<Dovren> {
   }
 };
 
-TEST(ItemHitboxes, EachScrollStrikesTheFoeFromEitherSide) {
-  const struct {
-    const char* record;
-    std::function<bool(Player& foe)> left;  ///< what it leaves on the foe
-  } cases[] = {
-      {"霜灯·冻雪", [](Player& foe) { return Battle::Marks(foe, "冻雪2") == 1 && foe.zhua; }},
-      {"符阵·封印", [](Player& foe) { return foe.fengyin > 3 && Battle::Marks(foe, "seal_mark") == 1; }},
-      {"竹签·扦插", [](Player& foe) { return Battle::Marks(foe, "pin_mark") == 1 && foe.zhuaa > 0; }},
-      {"净灯·散", [](Player& foe) { return foe.batib2 == 0; }},
-      {"纸蛙·蛙变", [](Player& foe) { return foe.Isw(); }},
-      {"火灯矢·豪炎矢",
-       [](Player& foe) { return foe.adddamagetime > 5 && Battle::Marks(foe, "burn_mark") == 1; }},
-      {"驱邪·除魔", [](Player& foe) { return foe.healtha < 34000; }},
-  };
-  for (const auto& c : cases) {
-    for (bool from_right : {false, true}) {
-      SCOPED_TRACE(std::string(c.record) + (from_right ? " from the right" : " from the left"));
-      Battle b;
-      Player& owner = from_right ? static_cast<Player&>(*b.right) : *b.left;
-      Player& foe = from_right ? static_cast<Player&>(*b.left) : *b.right;
-      const float own_health = owner.healtha;
-      ASSERT_NE(b.Use(owner, c.record), nullptr);
-      EXPECT_NE(b.FramesUntil([&] { return foe.healtha < 34000; }, 40), -1) << "it hurts the foe";
-      b.Frames(4);
-      EXPECT_TRUE(c.left(foe));
-      EXPECT_EQ(owner.healtha, own_health) << "never its owner";
-      // The template and what it spawned go by themselves.
-      b.Frames(60 * 8);
-      EXPECT_EQ(b.world.FindByName(owner.mijuan->mijuan.name() + "(Clone)"), nullptr);
-    }
+// One case a scroll (each its own test, so that a slow build times each alone).
+struct StrikeCase {
+  const char* tag;                        ///< the test's name
+  const char* record;                     ///< the scroll
+  std::function<bool(Player& foe)> left;  ///< what it leaves on the foe
+};
+
+class EachScrollStrikes : public ::testing::TestWithParam<StrikeCase> {};
+
+TEST_P(EachScrollStrikes, TheFoeFromEitherSide) {
+  const StrikeCase& c = GetParam();
+  for (bool from_right : {false, true}) {
+    SCOPED_TRACE(std::string(c.record) + (from_right ? " from the right" : " from the left"));
+    Battle b;
+    Player& owner = from_right ? static_cast<Player&>(*b.right) : *b.left;
+    Player& foe = from_right ? static_cast<Player&>(*b.left) : *b.right;
+    const float own_health = owner.healtha;
+    ASSERT_NE(b.Use(owner, c.record), nullptr);
+    EXPECT_NE(b.FramesUntil([&] { return foe.healtha < 34000; }, 40), -1) << "it hurts the foe";
+    b.Frames(4);
+    EXPECT_TRUE(c.left(foe));
+    EXPECT_EQ(owner.healtha, own_health) << "never its owner";
+    // The template and what it spawned go by themselves.
+    b.Frames(60 * 8);
+    EXPECT_EQ(b.world.FindByName(owner.mijuan->mijuan.name() + "(Clone)"), nullptr);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    ItemHitboxes, EachScrollStrikes,
+    ::testing::Values(
+        StrikeCase{"Freeze", "霜灯·冻雪",
+                   [](Player& foe) { return Battle::Marks(foe, "冻雪2") == 1 && foe.zhua; }},
+        StrikeCase{"Seal", "符阵·封印",
+                   [](Player& foe) { return foe.fengyin > 3 && Battle::Marks(foe, "seal_mark") == 1; }},
+        StrikeCase{"Pin", "竹签·扦插",
+                   [](Player& foe) { return Battle::Marks(foe, "pin_mark") == 1 && foe.zhuaa > 0; }},
+        StrikeCase{"Dispel", "净灯·散", [](Player& foe) { return foe.batib2 == 0; }},
+        StrikeCase{"Frog", "纸蛙·蛙变", [](Player& foe) { return foe.Isw(); }},
+        StrikeCase{"Burn", "火灯矢·豪炎矢",
+                   [](Player& foe) { return foe.adddamagetime > 5 && Battle::Marks(foe, "burn_mark") == 1; }},
+        StrikeCase{"Drain", "驱邪·除魔", [](Player& foe) { return foe.healtha < 34000; }}),
+    [](const ::testing::TestParamInfo<StrikeCase>& info) { return std::string(info.param.tag); });
 
 TEST(ItemHitboxes, TheComputerReachesForEachScrollWithinItsReach) {
   for (const char* record :

@@ -53,7 +53,9 @@ TEST_F(Passives, FlagSettersSwitchOnTheirFlag) {
 }
 
 TEST_F(Passives, ShorterCooldownsLoseSixPercentToWholeSeconds) {
-  const struct { float before, after; } cases[] = {{10, 9}, {1, 0}, {20, 18}, {0, 0}};
+  // Under a second a cooldown is left as it is: rounding would make it 0, and a charge worth a multiple of it
+  // nothing.
+  const struct { float before, after; } cases[] = {{10, 9}, {1, 0}, {20, 18}, {0, 0}, {0.3f, 0.3f}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     left->ucd = left->icd = c.before;

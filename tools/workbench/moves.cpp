@@ -187,7 +187,10 @@ class MovePlayer {
     world.random().Seed(harness_.options().seed);
     const int errors_before = world.error_count();
     std::string why;
-    if (!StartMatch(harness_, list.fighter, foe_name, {}, why)) {
+    // An enhanced round is enhanced from the start, as fighters read the mode when they prepare.
+    const std::vector<std::string> options =
+        move.setup.enhanced ? std::vector<std::string>{"enhanced"} : std::vector<std::string>{};
+    if (!StartMatch(harness_, list.fighter, foe_name, options, why)) {
       out.failures.push_back(why);
       return out;
     }

@@ -17,15 +17,8 @@ local along_haft = shared.poser(0.04)
 -- hip joint, and turns with the lean; the arm reaches 0.52).
 local function P(t)
   local out = along_haft(t)
-  local hand = out.hands and out.hands.arm_b
-  if hand and type(t.back) == "number" then
-    local a = math.rad(t.lean or 0)
-    local sx, sy = -0.26, 0.44
-    local shoulder = { t.hip[1] + sx * math.cos(a) + sy * math.sin(a), t.hip[2] - sx * math.sin(a) + sy * math.cos(a) }
-    local dx, dy = hand[1] - shoulder[1], hand[2] - shoulder[2]
-    local d = math.sqrt(dx * dx + dy * dy)
-    local reach = 0.46
-    if d > reach then out.hands.arm_b = { shoulder[1] + dx * reach / d, shoulder[2] + dy * reach / d } end
+  if out.hands and out.hands.arm_b and type(t.back) == "number" then
+    out.hands.arm_b = shared.within_reach(out.hands.arm_b, t, { -0.26, 0.44 }, 0.46)
   end
   return out
 end
