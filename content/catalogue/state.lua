@@ -112,6 +112,24 @@ return {
              "O：耗4点奥义，时间一顿，三锤震地，落石纷飞。",
     },
 
+    -- Catalogue index 4.
+    Lumeth = {
+      class = "PlayerInformation",
+      playername = "Lumeth",
+      playertag = "风筝铺斗鸢师",
+      playersprite = "fighters/lumeth/portrait_small",
+      playersprite2 = "fighters/lumeth/portrait_small",
+      playersprite3 = "fighters/lumeth/portrait_large",
+      player = "Lumeth",
+      type = 2,
+      intr = "河边风筝铺的斗鸢师，当年的小学徒长大了：一只线轴，一只斗鸢。\n" ..
+             "J：五连击，在每一击收势时再按 J 接下一击：线轴直击、斗鸢横斩、甩线抽打、上挑斗鸢，第五击抛线放出一只飞鸢。\n" ..
+             "U：放线连抽三鞭，一鞭比一鞭打得远（冷却10秒）。\n" ..
+             "I：攀着大风筝滑翔冲撞，滑翔时可用方向键操控；落地后的短时间内再按 I，放出一只悬停的风筝；再按 I，飞鸢直扑风筝所在之处，随即纵身跃到前方的落点（冷却12秒）。\n" ..
+             "滑翔中按 U，或抽鞭刚出手时按 I：甩出线圈套人，套住的对手被吊在线上连打。\n" ..
+             "O：耗4点奥义，放出大风筝，抓起对手带上半空，再狠狠拽下。",
+    },
+
     -- Catalogue index 5: its place in `pl` comes once the fighters before it have theirs. No computer
     -- roster has it.
     Lumeth3 = {

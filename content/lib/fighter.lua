@@ -120,9 +120,13 @@ end
 
 -- The HUD's skill icons from the folder `pics`: `icon_u`, `icon_i` and `icon_o` for the skills named in
 -- `skills` ({ "u", "i", "o" } by default); a skill the fighter lacks has no icon.
-local function skill_icons(pics, skills)
+local function skill_icons(pics, skills, i_icons)
   local out = { class = "Skillphoto" }
   for _, skill in ipairs(skills or { "u", "i", "o" }) do out[skill .. "sprite"] = { pics .. "icon_" .. skill } end
+  if out.isprite and i_icons then
+    out.isprite = {}
+    for _, icon in ipairs(i_icons) do out.isprite[#out.isprite + 1] = pics .. icon end
+  end
   return out
 end
 
@@ -132,7 +136,8 @@ end
 -- all three by default) and the ultimate's cut-in (named `o.cutin`; none for a fighter without an
 -- ultimate) from the folder `o.pics`, the hurt box (`o.hurt` { w, h }, 0.8 x 2 by default), the
 -- afterimages in `o.ghost` colour (one every `o.ghost_every` seconds, 0.03 by default), his sounds
--- `o.sounds`, his own attack object as child 0 and then `o.children`; the feet point last.
+-- `o.sounds`, his own attack object as child 0 and then `o.children`; the feet point last. `o.i_icons` names
+-- the I icons in the folder when a staged I skill has one for each stage.
 function fighter.body(o)
   local pics = o.pics
   local children = { { name = "Hitbox", components = { { class = "lr" } }, children = { fighter.lane(0, 1) } } }
@@ -141,7 +146,7 @@ function fighter.body(o)
     o.record,
     { class = "Animator", set = o.set },
     { class = "SpriteRenderer", figure = o.set },
-    skill_icons(pics, o.skills),
+    skill_icons(pics, o.skills, o.i_icons),
     { class = "BoxCollider", offset = { 0, 1.0 }, size = o.hurt or { 0.8, 2.0 } },
   }
   if o.cutin then

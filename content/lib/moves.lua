@@ -21,6 +21,15 @@ function moves.keys(...)
   return out
 end
 
+-- A chain by J presses: `steps` lists, for each step after the first, the frame of the running step at
+-- which J asks for the next one and that step's state. Returns the keys of the one-step chain, the
+-- two-step chain and so on.
+function moves.chain(steps)
+  local out = { { moves.press("J", 0) } }
+  for n, step in ipairs(steps) do out[n + 1] = moves.keys(out[n], { moves.press("J", step[1], step[2]) }) end
+  return out
+end
+
 -- The foe's keys for the moves that start from a hit: the catalogue's first fighter (the foe of every
 -- move list) through its four-step chain, which throws the presser down.
 moves.foe_chain = { moves.press("J", 0), moves.press("J", 12, "Attack_a"), moves.press("J", 16, "Attack_b"),

@@ -79,23 +79,18 @@ TEST(Dovren, TheJabLandsOnTheOtherSideOnly) {
 
 TEST(Dovren, TheChainWindowsAreOpen) {
   Battle b;
-  struct Case {
-    const char* state;
-    int step;
-    float time;
-    int expect;
-  };
-  const Case cases[] = {
-      {"Attack_a", 1, 0.3f, 1}, {"Attack_a", 1, 0.31f, 2}, {"Attack_a", 1, 0.79f, 2},
-      {"Attack_a", 1, 0.8f, 1}, {"Attack_b", 2, 0.4f, 2},  {"Attack_b", 2, 0.41f, 3},
-      {"Attack_c", 3, 0.8f, 3}, {"Attack_c", 3, 0.5f, 4},  {"Attack_b", 1, 0.5f, 1},  // wrong step
-      {"Attack_d", 4, 0.5f, 4},                                                       // no window
-  };
-  for (const Case& c : cases) {
-    Battle::At(*b.left, c.state, c.time, c.step);
-    b.left->HandleAttack();
-    EXPECT_EQ(b.left->hitCount, c.expect) << c.state << " at " << c.time;
-  }
+  b.ExpectChain({
+      {"Attack_a", 1, 0.3f, 1},
+      {"Attack_a", 1, 0.31f, 2},
+      {"Attack_a", 1, 0.79f, 2},
+      {"Attack_a", 1, 0.8f, 1},
+      {"Attack_b", 2, 0.4f, 2},
+      {"Attack_b", 2, 0.41f, 3},
+      {"Attack_c", 3, 0.8f, 3},
+      {"Attack_c", 3, 0.5f, 4},
+      {"Attack_b", 1, 0.5f, 1},  // wrong step
+      {"Attack_d", 4, 0.5f, 4},  // no window
+  });
   // A set action lock blocks the step.
   Battle::At(*b.left, "Attack_a", 0.5f, 1);
   b.left->skill = 0.05f;

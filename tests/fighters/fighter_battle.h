@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "battle/battle_system.h"
@@ -105,6 +106,22 @@ struct FighterBattle {
     fighter.stateInfo.normalized_time = time;
     fighter.hitCount = step;
     fighter.skill = 0;
+  }
+  /// A J press at a chain step: the state and step it is made at, the normalized time, and the step asked for
+  /// after it.
+  struct ChainPress {
+    const char* state;
+    int step;
+    float time;
+    int expect;
+  };
+  /// Presses J at each chain step and time in turn and checks the step it asks for.
+  void ExpectChain(std::initializer_list<ChainPress> presses) {
+    for (const ChainPress& c : presses) {
+      At(*left, c.state, c.time, c.step);
+      left->HandleAttack();
+      EXPECT_EQ(left->hitCount, c.expect) << c.state << " at " << c.time;
+    }
   }
   /// Fails the test for every error the world has reported.
   void ExpectNoErrors() {

@@ -176,6 +176,15 @@ const std::vector<Fighter>& Fighters() {
         "Arc_u", "ClockBurst"},
        {-0.17f, 0.71f},  // the mace's pommel and the middle of its bell head
        "Grummel"},
+      {"lumeth",
+       {{"Attack_a", 0.5f, 0.8f},
+        {"Attack_b", 0.5f, 0.8f},
+        {"Attack_c", 0.5f, 0.8f},
+        {"Attack_d", 0.5f, 0.8f}},
+       {{"Attack_a", 6, 10}, {"Attack_b", 8, 12}, {"Attack_c", 9, 13}, {"Attack_d", 9, 14}},
+       {"Hitbox_a", "Hitbox_b", "Hitbox_c", "Hitbox_d", "Dust", "Arc_a", "Arc_b", "Arc_c", "Arc_d", "Arc_e",
+        "Arc_u1", "Arc_u2", "Arc_u3", "Glide", "Snare", "Twinkle"},
+       {-0.35f, 0.34f}},  // the reel's handle, either end
   };
   return fighters;
 }

@@ -24,24 +24,20 @@ struct Battle : FighterBattle<Lumeth2> {
 
 TEST(Lumeth2, TheChainHasThreeOpenWindowsAndEndsOnTheFourthStep) {
   Battle b;
-  struct Case {
-    const char* state;
-    int step;
-    float time;
-    int expect;
-  };
-  const Case cases[] = {
-      {"Attack_a", 1, 0.3f, 1}, {"Attack_a", 1, 0.31f, 2}, {"Attack_a", 1, 0.79f, 2},
-      {"Attack_a", 1, 0.8f, 1}, {"Attack_b", 2, 0.4f, 2},  {"Attack_b", 2, 0.41f, 3},
-      {"Attack_b", 2, 0.8f, 2}, {"Attack_c", 3, 0.4f, 3},  {"Attack_c", 3, 0.6f, 4},
-      {"Attack_c", 3, 0.8f, 3}, {"Attack_d", 4, 0.5f, 4},  // the last step
-      {"Attack_b", 1, 0.6f, 1},                            // a press that belongs to another step
-  };
-  for (const Case& c : cases) {
-    Battle::At(*b.left, c.state, c.time, c.step);
-    b.left->HandleAttack();
-    EXPECT_EQ(b.left->hitCount, c.expect) << c.state << " at " << c.time;
-  }
+  b.ExpectChain({
+      {"Attack_a", 1, 0.3f, 1},
+      {"Attack_a", 1, 0.31f, 2},
+      {"Attack_a", 1, 0.79f, 2},
+      {"Attack_a", 1, 0.8f, 1},
+      {"Attack_b", 2, 0.4f, 2},
+      {"Attack_b", 2, 0.41f, 3},
+      {"Attack_b", 2, 0.8f, 2},
+      {"Attack_c", 3, 0.4f, 3},
+      {"Attack_c", 3, 0.6f, 4},
+      {"Attack_c", 3, 0.8f, 3},
+      {"Attack_d", 4, 0.5f, 4},  // the last step
+      {"Attack_b", 1, 0.6f, 1},  // a press that belongs to another step
+  });
 }
 
 TEST(Lumeth2, TheSkillsStartByTheirTriggersWithCooldownAndStealth) {

@@ -33,22 +33,15 @@ struct Battle : FighterBattle<Perrow> {
 
 TEST(Perrow, TheChainHasTwoOpenWindowsAndEndsOnTheThirdStep) {
   Battle b;
-  struct Case {
-    const char* state;
-    int step;
-    float time;
-    int expect;
-  };
-  const Case cases[] = {
-      {"Attack_a", 1, 0.5f, 1}, {"Attack_a", 1, 0.51f, 2}, {"Attack_a", 1, 0.79f, 2},
-      {"Attack_a", 1, 0.8f, 1}, {"Attack_b", 2, 0.5f, 2},  {"Attack_b", 2, 0.6f, 3},
+  b.ExpectChain({
+      {"Attack_a", 1, 0.5f, 1},
+      {"Attack_a", 1, 0.51f, 2},
+      {"Attack_a", 1, 0.79f, 2},
+      {"Attack_a", 1, 0.8f, 1},
+      {"Attack_b", 2, 0.5f, 2},
+      {"Attack_b", 2, 0.6f, 3},
       {"Attack_c", 3, 0.6f, 3},  // the last step
-  };
-  for (const Case& c : cases) {
-    Battle::At(*b.left, c.state, c.time, c.step);
-    b.left->HandleAttack();
-    EXPECT_EQ(b.left->hitCount, c.expect) << c.state << " at " << c.time;
-  }
+  });
 }
 
 TEST(Perrow, TheSkillsSetTheirCooldownsAndOnlyTheFountainGivesStealth) {
