@@ -27,7 +27,8 @@ return {
       ["秘卷"] = { 20, 20, 30, 50, 80, 100 },     -- scrolls (learnt at star 1)
       ["通灵"] = { 40, 30, 30, 50, 80, 100 },     -- summons (contracted at star 2)
       -- The catalogues fill as fighters, scrolls, summons and trial cards are added; an index never changes.
-      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath" },
+      pl = { "Dovren", "Lumeth2", "Perrow", "Jorvath", "Lumeth", "Lumeth3", "Brann", "Zandor", "Wendor", "Cavin",
+            "Grummel" },
       mj = { "霜灯·冻雪", "符阵·封印", "竹签·扦插", "净灯·散", "纸蛙·蛙变", "火灯矢·豪炎矢", "驱邪·除魔",
              "莲灯·回春", "纸伞·护身", "雷灯·天击", "灯芯·复燃", "竹节·坚忍", "铜钟·不动", "狮灯·怒吼", "爆竹·狂怒",
              "灯火·聚气", "忍体术·御", "忍体术·毅力" },
@@ -130,8 +131,7 @@ return {
              "O：耗4点奥义，放出大风筝，抓起对手带上半空，再狠狠拽下。",
     },
 
-    -- Catalogue index 5: its place in `pl` comes once the fighters before it have theirs. No computer
-    -- roster has it.
+    -- Catalogue index 5. No computer roster has it.
     Lumeth3 = {
       class = "PlayerInformation",
       playername = "Lumeth3",
@@ -148,7 +148,7 @@ return {
              "没有 U 技能，也没有奥义。",
     },
 
-    -- Catalogue index 6: her place in `pl` comes once the fighters before her have theirs.
+    -- Catalogue index 6.
     Brann = {
       class = "PlayerInformation",
       playername = "Brann",
@@ -168,7 +168,7 @@ return {
              "血量不高于17000时按住 O 不放：炉心尽燃，造成随损失血量增长的巨大伤害，但自己的血量归零。",
     },
 
-    -- Catalogue index 7: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 7.
     Zandor = {
       class = "PlayerInformation",
       playername = "Zandor",
@@ -186,7 +186,7 @@ return {
              "O：耗4点奥义，天地静止，葫芦飞上天空变得巨大，倒转壶口把一切吸走。",
     },
 
-    -- Catalogue index 8: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 8.
     Wendor = {
       class = "PlayerInformation",
       playername = "Wendor",
@@ -204,7 +204,7 @@ return {
              "O：耗4点奥义，时间停住，巨镜升起，把对手收进镜中世界一击粉碎。",
     },
 
-    -- Catalogue index 9: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 9.
     Cavin = {
       class = "PlayerInformation",
       playername = "Cavin",
@@ -222,7 +222,7 @@ return {
              "O：能量满且有3点奥义时，时间一顿，大鼓升起，两记重槌把声浪轰过全场。",
     },
 
-    -- Catalogue index 10: his place in `pl` comes once the fighters before him have theirs.
+    -- Catalogue index 10.
     Grummel = {
       class = "PlayerInformation",
       playername = "Grummel",
