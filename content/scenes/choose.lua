@@ -4,7 +4,7 @@ local ui = import("ui")
 local kit = import("kit")
 
 local cyan, vermilion = "#3fd6e0", "#ff6a3d"
-local cell = {144, 144}
+local cell = {100, 100}
 
 -- A grid cell: the entry's picture is the button's own image; over it the tile, the owned rim, the
 -- picking side's mark with its pick number, and the entry's name on the tile's foot.
@@ -14,12 +14,12 @@ local function grid_cell(name, chooser)
                      components = { { class = chooser } }, children = {
     ui.image { name = "Frame", stretch = true, picture = "ui/select/cell", raycast = false },
     ui.image { name = "Owned", stretch = true, picture = "ui/select/cell_owned", raycast = false, active = false },
-    ui.image { name = "Mark", anchor = ui.center, size = {160, 160}, picture = "ui/select/mark", raycast = false,
+    ui.image { name = "Mark", anchor = ui.center, size = {112, 112}, picture = "ui/select/mark", raycast = false,
                active = false },
-    ui.text { name = "Order", anchor = ui.top_left, pivot = {0.5, 0.5}, at = {128, -16}, size = {36, 36}, text = "",
-              font = "heading", font_size = 26, color = ui.ink, wrap = false, active = false },
-    ui.text { name = "Name", anchor = ui.bottom, at = {0, 5}, size = {132, 26}, text = "", font = "body",
-              font_size = 20, color = ui.paper, wrap = false },
+    ui.text { name = "Order", anchor = ui.top_left, pivot = {0.5, 0.5}, at = {89, -11}, size = {28, 28}, text = "",
+              font = "heading", font_size = 20, color = ui.ink, wrap = false, active = false },
+    ui.text { name = "Name", anchor = ui.bottom, at = {0, 3}, size = {94, 20}, text = "", font = "body",
+              font_size = 15, color = ui.paper, wrap = false },
   } }
 end
 
@@ -28,7 +28,7 @@ local function grid(name, active)
   return ui.image { name = name, anchor_min = {0, 0}, anchor_max = {1, 1}, size = {0, 0}, active = active,
                     picture = "ui/panel_inset", border = { left = 24, bottom = 24, right = 24, top = 24 },
                     children = {
-    ui.scroll { name = "Grid", stretch = true, size = {-32, -32}, cell = cell, spacing = {18, 18}, columns = 0 },
+    ui.scroll { name = "Grid", stretch = true, size = {-32, -32}, cell = cell, spacing = {8, 8}, columns = 0 },
   } }
 end
 
@@ -89,13 +89,13 @@ local canvas = ui.canvas { name = "Canvas", order = 0, children = {
              size = {-584, -372}, children = {
     ui.panel { name = "Tabs", anchor_min = {0, 1}, anchor_max = {1, 1}, pivot = {0.5, 0}, at = {0, 2},
                size = {0, 56}, children = {
-      ui.button { name = "FighterTab", anchor = ui.left, at = {0, 0}, size = {150, 56}, picture = "ui/tab_selected",
+      ui.button { name = "FighterTab", anchor = ui.left, at = {0, 0}, size = {120, 56}, picture = "ui/tab_selected",
                   text = "斗士", font_size = 28, outline = 2, outline_color = ui.ink, sound = "menu/press",
                   on_click = { ui.call("/Canvas", "ChooseSystem.Rz") } },
-      ui.button { name = "ScrollTab", anchor = ui.left, at = {158, 0}, size = {150, 56}, picture = "ui/tab",
+      ui.button { name = "ScrollTab", anchor = ui.left, at = {126, 0}, size = {120, 56}, picture = "ui/tab",
                   text = "秘卷", font_size = 28, outline = 2, outline_color = ui.ink, sound = "menu/press",
                   on_click = { ui.call("/Canvas", "ChooseSystem.Mj") } },
-      ui.button { name = "SummonTab", anchor = ui.left, at = {316, 0}, size = {150, 56}, picture = "ui/tab",
+      ui.button { name = "SummonTab", anchor = ui.left, at = {252, 0}, size = {120, 56}, picture = "ui/tab",
                   text = "通灵", font_size = 28, outline = 2, outline_color = ui.ink, sound = "menu/press",
                   on_click = { ui.call("/Canvas", "ChooseSystem.Tl") } },
     } },

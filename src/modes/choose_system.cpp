@@ -17,12 +17,19 @@ constexpr float kBossFightHealth = 50000;  ///< the left side's against the boss
 constexpr int kTower = 7, kBoss = 8;       ///< game modes with their own hand-off
 constexpr int kTopFloor = 150;             ///< the tower's last floor, where the boss waits
 constexpr const char* kPlay = "Play";
-constexpr std::size_t kPlateLetters = 6;  ///< letters that fit on a cell's name plate at its own size
+constexpr float kPlateWidth = 6;  ///< how many full-width letters fit on a cell's name plate at its own size
 
-/// The letters of a UTF-8 text (bytes that do not continue a letter).
-std::size_t Letters(const std::string& utf8) {
-  return static_cast<std::size_t>(std::count_if(
-      utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+/// The width of a UTF-8 text in full-width letters: a Latin letter or digit counts half.
+float Width(const std::string& utf8) {
+  float width = 0;
+  for (char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80)
+      width += 0.5f;
+    else if ((byte & 0xC0) != 0x80)
+      width += 1;
+  }
+  return width;
 }
 
 template <class T>
@@ -118,9 +125,9 @@ void Dress(engine::Object& cell, const engine::Asset<engine::Picture>& picture, 
   if (!text) return;
   text->text = name;
   // A long item name gets a smaller type, so that it stays on its plate.
-  const std::size_t letters = Letters(name);
-  if (letters > kPlateLetters)
-    text->size = static_cast<int>(static_cast<std::size_t>(text->size) * kPlateLetters / letters);
+  const float width = Width(name);
+  if (width > kPlateWidth)
+    text->size = static_cast<int>(static_cast<float>(text->size) * kPlateWidth / width);
 }
 }  // namespace
 
