@@ -119,6 +119,25 @@ TEST(Invariants, NothingLastsLongerThan15Seconds) {
   }
 }
 
+TEST(Invariants, TheFramesOfATimeStopDoNotCount) {
+  // A fighter launched and held in the air while time stands still for 8 s, and an effect spawned
+  // before the stop: both last 15 s of game time and no longer, so they pass; a little longer does not.
+  const long stop = 8 * InvariantChecker::kFramesPerSecond;
+  const auto spoil = [&](FrameView& v) {
+    v.fighters[0].state = "Fly";
+    v.fighters[0].idle = v.fighters[0].moving = false;
+    if (v.frame > 60 && v.frame <= 60 + stop) v.time_scale = 0;
+    v.spawned = {{"spark(Clone)", 1}};
+  };
+  EXPECT_TRUE(Play(kLongest + stop, spoil).empty());
+  const auto failures = Play(kLongest + stop + 2, spoil);
+  ASSERT_EQ(failures.size(), 2u);
+  EXPECT_EQ(failures[0].invariant, "left fighter: in one action state longer than 15 s");
+  EXPECT_EQ(failures[0].frame, kLongest + stop + 1);
+  EXPECT_EQ(failures[1].invariant, "objects not back to their resting level");
+  EXPECT_EQ(failures[1].frame, kLongest + stop + 2);  // spawned in frame 1
+}
+
 TEST(Invariants, ChangingActionStatesAndStandingIdleAreFine) {
   EXPECT_TRUE(Play(3 * kLongest, [](FrameView& v) {
                 v.fighters[0].idle = v.fighters[0].moving = false;

@@ -50,12 +50,14 @@ void InvariantChecker::CheckFighter(const FighterView& f, Streaks& s, const Fram
       !parked && (f.x < stage_.left - stage_.tolerance || f.x > stage_.right + stage_.tolerance ||
                   f.y < stage_.near - stage_.tolerance || f.y > stage_.far + stage_.tolerance);
   const bool same_action = !f.moving && f.state == s.state;
-  s.held = f.held ? s.held + 1 : 0;
-  s.stunned = f.stunned ? s.stunned + 1 : 0;
-  s.out_of_sight = f.in_sight ? 0 : s.out_of_sight + 1;
-  s.parked = parked ? s.parked + 1 : 0;
-  s.off_stage = off_stage ? s.off_stage + 1 : 0;
-  s.same_action = same_action ? s.same_action + 1 : (f.moving ? 0 : 1);
+  // Game time: a frame of a time stop (time scale 0) does not count, as the battle's own timers wait too.
+  const long tick = view.time_scale > 0 ? 1 : 0;
+  s.held = f.held ? s.held + tick : 0;
+  s.stunned = f.stunned ? s.stunned + tick : 0;
+  s.out_of_sight = f.in_sight ? 0 : s.out_of_sight + tick;
+  s.parked = parked ? s.parked + tick : 0;
+  s.off_stage = off_stage ? s.off_stage + tick : 0;
+  s.same_action = same_action ? s.same_action + tick : (f.moving ? 0 : 1);
   s.state = f.state;
   const auto too_long = [&](long streak, const char* what) {
     if (streak > kLongest)
@@ -99,11 +101,23 @@ std::vector<Failure> InvariantChecker::Check(const FrameView& view) {
       Report(out, view, "camera not following with both fighters idle", detail);
   }
 
-  // Effects, numbers and banners come and go, so the count of objects returns to the scene's own.
-  for (const auto& object : view.spawned)
-    if (view.frame - object.born > kLongest)
+  // Effects, numbers and banners come and go, so the count of objects returns to the scene's own: each
+  // within 15 s of game time (the frames of a time stop do not count).
+  if (view.time_scale <= 0) ++stopped_;
+  if (view.frame >= 0) {
+    if (stopped_by_frame_.size() <= static_cast<std::size_t>(view.frame))
+      stopped_by_frame_.resize(static_cast<std::size_t>(view.frame) + 1, stopped_);
+    stopped_by_frame_[static_cast<std::size_t>(view.frame)] = stopped_;
+  }
+  for (const auto& object : view.spawned) {
+    const long stopped_since =
+        object.born >= 0 && static_cast<std::size_t>(object.born) < stopped_by_frame_.size()
+            ? stopped_ - stopped_by_frame_[static_cast<std::size_t>(object.born)]
+            : 0;
+    if (view.frame - object.born - stopped_since > kLongest)
       Report(out, view, "objects not back to their resting level",
              fmt::format("{} spawned at frame {} is still there after 15 s", object.name, object.born));
+  }
   return out;
 }
 

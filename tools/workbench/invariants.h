@@ -79,7 +79,7 @@ class InvariantChecker {
   static bool Parked(float x, float y);
 
  private:
-  /// How many frames in a row something has held, per fighter.
+  /// How many frames of game time in a row something has held, per fighter.
   struct Streaks {
     long held = 0, stunned = 0, out_of_sight = 0, off_stage = 0, parked = 0, same_action = 0;
     long health_out = 0;  ///< frames with health below 0 or above the maximum
@@ -94,6 +94,8 @@ class InvariantChecker {
   StageBox stage_;
   std::vector<Streaks> streaks_;
   long both_idle_ = 0;
+  long stopped_ = 0;                    ///< frames of a time stop so far this round
+  std::vector<long> stopped_by_frame_;  ///< `stopped_` as it was at each frame
   std::vector<std::string> reported_;
 };
 
