@@ -313,11 +313,13 @@ function fighter.skeleton(o)
   return bones, limbs
 end
 
--- A fighter's figure entry: his baked figure "fighters/<name>" at 0.01 world units a drawing unit (about
--- 200 units sole to crown, a little over 2 world units), his bones, limbs and poses, and the three faces.
-function fighter.figure(name, bones, limbs, poses)
-  return { figure = "fighters/" .. name, units = 0.01, bones = bones, limbs = limbs,
-           faces = { "head", "head_hurt", "head_shout" }, poses = poses }
+-- A fighter's figure entry on the shared skeleton: his baked pieces (drawn 200 units to the crown, so 0.01
+-- world units a unit unless `o.units` says otherwise), his three faces, the bones and limbs of
+-- fighter.skeleton, his poses, and `o.hidden` pieces shown only by the poses that name them.
+function fighter.figure(name, bones, limbs, poses, o)
+  o = o or {}
+  return { figure = "fighters/" .. name, units = o.units or 0.01, bones = bones, limbs = limbs,
+           faces = { "head", "head_hurt", "head_shout" }, hidden = o.hidden, poses = poses }
 end
 
 return fighter

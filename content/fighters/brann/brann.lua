@@ -625,15 +625,7 @@ local bones, limbs = shared.skeleton { prop = "hammer", hat = false, extra = {
 return {
   moves = { Brann = move_list },
   templates = templates,
-  figures = {
-    brann = {
-      figure = "fighters/brann",
-      units = 0.01,  -- 204 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 204 drawing units from sole to crown: a little over 2 world units.
+  figures = { brann = shared.figure("brann", bones, limbs, poses) },
   animation_sets = figure_sets,
 }

@@ -513,16 +513,8 @@ limbs.arm_b.flat = true
 return {
   moves = { Cavin = move_list },
   templates = templates,
-  figures = {
-    cavin = {
-      figure = "fighters/cavin",
-      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: a little over 2 world units.
+  figures = { cavin = shared.figure("cavin", bones, limbs, poses) },
   animation_sets = { cavin = set, cavin_ring = ring_set, cavin_closing = closing_set, cavin_burst = burst_set,
                      cavin_glow = glow_set },
 }

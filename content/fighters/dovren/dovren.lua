@@ -351,16 +351,8 @@ local bones, limbs = shared.skeleton { prop = "pole", extra = {
 return {
   moves = { Dovren = move_list },
   templates = templates,
-  figures = {
-    dovren = {
-      figure = "fighters/dovren",
-      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      hidden = { "rope_line" },  -- the thrown rope shows only while he throws it
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: a little over 2 world units.
+  -- The thrown rope shows only while he throws it.
+  figures = { dovren = shared.figure("dovren", bones, limbs, poses, { hidden = { "rope_line" } }) },
   animation_sets = { dovren = set },
 }

@@ -506,15 +506,7 @@ local bones, limbs = shared.skeleton { prop = "maul", hat = false, extra = {
 return {
   moves = { Jorvath = move_list },
   templates = templates,
-  figures = {
-    jorvath = {
-      figure = "fighters/jorvath",
-      units = 0.01,  -- 204 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 204 drawing units from sole to crown: a little over 2 world units.
+  figures = { jorvath = shared.figure("jorvath", bones, limbs, poses) },
   animation_sets = figure_sets,
 }

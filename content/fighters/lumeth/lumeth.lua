@@ -659,16 +659,8 @@ for name, s in pairs(sets) do figure_sets[name] = s end
 return {
   moves = { Lumeth = move_list },
   templates = templates,
-  figures = {
-    lumeth = {
-      figure = "fighters/lumeth",
-      units = 0.01,  -- 200 drawing units from sole to the top of the head: 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      hidden = { "kite_line" },  -- the line shows only while it is let out
-      poses = poses,
-    },
-  },
+  -- 200 drawing units from sole to the top of the head: 2 world units.
+  -- The line shows only while it is let out.
+  figures = { lumeth = shared.figure("lumeth", bones, limbs, poses, { hidden = { "kite_line" } }) },
   animation_sets = figure_sets,
 }

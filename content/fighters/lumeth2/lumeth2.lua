@@ -448,16 +448,9 @@ local bones, limbs = shared.skeleton { prop = "spool", extra = {
 return {
   moves = { Lumeth2 = move_list },
   templates = templates,
-  figures = {
-    lumeth2 = {
-      figure = "fighters/lumeth2",
-      units = 0.01 * K,  -- 216 drawing units from sole to the top of the head: about 1.84 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      hidden = { "spool" },  -- shown by every pose but the whirl's, in which it flies on its line
-      poses = poses,
-    },
-  },
+  -- 216 drawing units from sole to the top of the head: about 1.84 world units.
+  -- The spool in his fist is shown by every pose but the whirl's, in which it flies on its line.
+  figures = { lumeth2 = shared.figure("lumeth2", bones, limbs, poses,
+                                      { units = 0.01 * K, hidden = { "spool" } }) },
   animation_sets = { lumeth2 = set },
 }

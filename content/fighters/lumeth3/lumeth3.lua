@@ -465,15 +465,7 @@ limbs.arm_b.flat = true
 return {
   moves = { Lumeth3 = move_list },
   templates = templates,
-  figures = {
-    lumeth3 = {
-      figure = "fighters/lumeth3",
-      units = 0.01,  -- 203 drawing units from sole to crown: about 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: about 2 world units.
+  figures = { lumeth3 = shared.figure("lumeth3", bones, limbs, poses) },
   animation_sets = { lumeth3 = set, lumeth3_snap = snap_set },
 }

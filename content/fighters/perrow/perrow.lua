@@ -505,15 +505,7 @@ local bones, limbs = shared.skeleton { prop = "tube", extra = {
 return {
   moves = { Perrow = move_list },
   templates = templates,
-  figures = {
-    perrow = {
-      figure = "fighters/perrow",
-      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: a little over 2 world units.
+  figures = { perrow = shared.figure("perrow", bones, limbs, poses) },
   animation_sets = { perrow = set, perrow_fountain = fountain_set, perrow_burst = burst_set },
 }

@@ -663,16 +663,8 @@ local bones, limbs = shared.skeleton { prop = "mirror", extra = {
 return {
   moves = { Wendor = move_list },
   templates = templates,
-  figures = {
-    wendor = {
-      figure = "fighters/wendor",
-      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: a little over 2 world units.
+  figures = { wendor = shared.figure("wendor", bones, limbs, poses) },
   animation_sets = { wendor = set, wendor_mirror = mirror_set, wendor_call = call_set, wendor_bloom = bloom_set,
                      wendor_great = great_set, wendor_inside = inside_set },
 }

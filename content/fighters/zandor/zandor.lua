@@ -595,15 +595,7 @@ local bones, limbs = shared.skeleton { prop = "gourd", extra = {
 return {
   moves = { Zandor = move_list },
   templates = templates,
-  figures = {
-    zandor = {
-      figure = "fighters/zandor",
-      units = 0.01,  -- 203 drawing units from sole to crown: a little over 2 world units
-      bones = bones,
-      limbs = limbs,
-      faces = { "head", "head_hurt", "head_shout" },
-      poses = poses,
-    },
-  },
+  -- 203 drawing units from sole to crown: a little over 2 world units.
+  figures = { zandor = shared.figure("zandor", bones, limbs, poses) },
   animation_sets = figure_sets,
 }
